@@ -1,0 +1,3 @@
+#include "window/MainWindow.h"
+
+void MainWindow::AboutBox_Click() {}

@@ -1,0 +1,58 @@
+#include <QApplication>
+#include <QImage>
+#include <QLocale>
+#include <QStyleFactory>
+#include <cstdio>
+
+#include "window/MainWindow.h"
+
+namespace {
+
+int usage()
+{
+    std::fprintf(stderr, "usage: alkemo [--snapshot FILE.png] [Qt options such as -platform offscreen]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setApplicationName(QStringLiteral("Alkemo"));
+
+    QString snapshotPath;
+    const QStringList args = QApplication::arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--snapshot")) {
+            if (i + 1 >= args.size())
+                return usage();
+            snapshotPath = args[++i];
+        } else if (args[i] == QLatin1String("--help") || args[i] == QLatin1String("-h")) {
+            usage();
+            return 0;
+        } else {
+            return usage();
+        }
+    }
+
+    MainWindow window;
+    if (snapshotPath.isEmpty()) {
+        window.show();
+        return QApplication::exec();
+    }
+
+    // Start as usual, draw the window once and leave without touching Alkemo.ini.
+    window.setSaveOnClose(false);
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.show();
+    QApplication::processEvents();
+    const QImage image = window.snapshot();
+    if (image.isNull() || !image.save(snapshotPath, "PNG")) {
+        std::fprintf(stderr, "alkemo: cannot write the snapshot to %s\n", qPrintable(snapshotPath));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(snapshotPath));
+    return 0;
+}

@@ -1,0 +1,131 @@
+#include "window/Controls.h"
+
+#include <QMouseEvent>
+
+#include "window/Twips.h"
+
+ControlEvents::ControlEvents(QWidget *control) : QObject(control)
+{
+    control->installEventFilter(this);
+    control->setMouseTracking(true);
+}
+
+bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *w = static_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *me = static_cast<QMouseEvent *>(event);
+        m_pressedInside = me->button() == Qt::LeftButton;
+        emit mousePressed(me->button());
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *me = static_cast<QMouseEvent *>(event);
+        const bool click = m_pressedInside && me->button() == Qt::LeftButton
+                           && w->rect().contains(me->position().toPoint());
+        m_pressedInside = false;
+        emit mouseReleased(me->button());
+        if (click)
+            emit clicked();
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        emit doubleClicked();
+        break;
+    case QEvent::MouseMove:
+        emit mouseMoved();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+Control::Control(QWidget *self, QPalette::ColorRole backRole, QPalette::ColorRole foreRole)
+    : m_self(self), m_events(new ControlEvents(self)), m_backRole(backRole), m_foreRole(foreRole)
+{
+}
+
+void Control::setBackColor(OleColor c)
+{
+    if (m_back == c)
+        return;
+    m_back = c;
+    applyPalette();
+}
+
+void Control::setForeColor(OleColor c)
+{
+    if (m_fore == c)
+        return;
+    m_fore = c;
+    applyPalette();
+}
+
+void Control::setTransparent(bool on)
+{
+    m_transparent = on;
+    applyPalette();
+}
+
+void Control::setGeometryTw(int left, int top, int width, int height)
+{
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
+    m_self->setGeometry(twips::rect(left, top, width, height));
+}
+
+void Control::applyPalette()
+{
+    QPalette p = m_self->palette();
+    const QColor back = olecolor::toQColor(m_back);
+    const QColor fore = olecolor::toQColor(m_fore);
+    p.setColor(m_backRole, back);
+    p.setColor(m_foreRole, fore);
+    if (m_foreRole == QPalette::WindowText)
+        p.setColor(QPalette::Text, fore);
+    if (m_backRole == QPalette::Button)
+        p.setColor(QPalette::Window, back);
+    m_self->setPalette(p);
+    m_self->setAutoFillBackground(!m_transparent);
+    m_self->update();
+}
+
+Label::Label(QWidget *parent) : QLabel(parent), Control(this, QPalette::Window, QPalette::WindowText)
+{
+    setTransparent(false);
+}
+
+void Label::setBorder(bool single)
+{
+    setFrameShape(single ? QFrame::Box : QFrame::NoFrame);
+    setLineWidth(1);
+}
+
+bool Label::border() const
+{
+    return frameShape() == QFrame::Box;
+}
+
+TextBox::TextBox(QWidget *parent) : QLineEdit(parent), Control(this, QPalette::Base, QPalette::Text)
+{
+    setTransparent(false);
+}
+
+Button::Button(QWidget *parent) : QPushButton(parent), Control(this, QPalette::Button, QPalette::ButtonText)
+{
+    setTransparent(true);
+}
+
+CheckBox::CheckBox(QWidget *parent) : QCheckBox(parent), Control(this, QPalette::Window, QPalette::WindowText)
+{
+    setTransparent(false);
+}
+
+FrameBox::FrameBox(QWidget *parent) : QGroupBox(parent), Control(this, QPalette::Window, QPalette::WindowText)
+{
+    setTransparent(false);
+}

@@ -1,0 +1,104 @@
+#pragma once
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "window/OleColor.h"
+
+// The control kinds of the window. Each keeps the looks the program's rules read back:
+// its colours as OleColor values, compared exactly, and its position in twips, so that a
+// position set in twips reads back unrounded.
+
+// Mouse events of one control, the way the handlers of the window want them.
+class ControlEvents : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ControlEvents(QWidget *control);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void clicked();
+    void doubleClicked();
+    void mouseMoved();
+    void mousePressed(Qt::MouseButton button);
+    void mouseReleased(Qt::MouseButton button);
+
+private:
+    bool m_pressedInside = false;
+};
+
+class Control
+{
+public:
+    Control(QWidget *self, QPalette::ColorRole backRole, QPalette::ColorRole foreRole);
+    virtual ~Control() = default;
+
+    QWidget *widget() const { return m_self; }
+    ControlEvents *events() const { return m_events; }
+
+    OleColor backColor() const { return m_back; }
+    void setBackColor(OleColor c);
+    OleColor foreColor() const { return m_fore; }
+    void setForeColor(OleColor c);
+    bool transparent() const { return m_transparent; }
+    void setTransparent(bool on);
+
+    int leftTw() const { return m_left; }
+    int topTw() const { return m_top; }
+    int widthTw() const { return m_width; }
+    int heightTw() const { return m_height; }
+    void setGeometryTw(int left, int top, int width, int height);
+    void setLeftTw(int left) { setGeometryTw(left, m_top, m_width, m_height); }
+    void setTopTw(int top) { setGeometryTw(m_left, top, m_width, m_height); }
+    void setHeightTw(int height) { setGeometryTw(m_left, m_top, m_width, height); }
+
+private:
+    void applyPalette();
+
+    QWidget *m_self;
+    ControlEvents *m_events;
+    QPalette::ColorRole m_backRole;
+    QPalette::ColorRole m_foreRole;
+    OleColor m_back = olecolor::kSystemWindow;
+    OleColor m_fore = olecolor::kSystemWindowText;
+    bool m_transparent = false;
+    int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+};
+
+class Label : public QLabel, public Control
+{
+public:
+    explicit Label(QWidget *parent);
+    QString caption() const { return text(); }
+    void setCaption(const QString &c) { setText(c); }
+    void setBorder(bool single);
+    bool border() const;
+};
+
+class TextBox : public QLineEdit, public Control
+{
+public:
+    explicit TextBox(QWidget *parent);
+};
+
+class Button : public QPushButton, public Control
+{
+public:
+    explicit Button(QWidget *parent);
+};
+
+class CheckBox : public QCheckBox, public Control
+{
+public:
+    explicit CheckBox(QWidget *parent);
+    int value() const { return isChecked() ? 1 : 0; }
+};
+
+class FrameBox : public QGroupBox, public Control
+{
+public:
+    explicit FrameBox(QWidget *parent);
+};

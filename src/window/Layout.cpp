@@ -1,0 +1,366 @@
+#include "window/Layout.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "data/PrvkyData.h"
+#include "window/Controls.h"
+#include "window/Pictures.h"
+#include "window/TableGeometry.h"
+
+namespace layout {
+namespace {
+
+constexpr OleColor kPanelBack = 0xFFC0C0;
+
+void addCells(std::vector<ControlSpec> &rows)
+{
+    for (int n = 0; n <= catalogue::kElementCount; ++n) {
+        const QPoint at = table::cellTopLeft(n);
+        const catalogue::ElementRecord *element = catalogue::record(n);
+        ControlSpec cell{.name = "Z", .index = n, .left = at.x(), .top = at.y(), .width = 450, .height = 480,
+                         .caption = element ? element->symbol : "", .tip = element ? element->czechName : "",
+                         .back = 0x80FFFF, .face = "Arial", .size = 9.75, .bold = true,
+                         .align = Align::Center, .border = true, .cursor = Cursor::Hand, .visible = n > 0};
+        if (n == 103)
+            cell.fore = 0x000000;
+        else if (n >= 104 || n == 0)
+            cell.fore = 0x404040;
+        rows.push_back(cell);
+    }
+}
+
+void addHeaders(std::vector<ControlSpec> &rows)
+{
+    static const char *const kPeriodCaptions[] = {"1", "2", "3", "4", "5", "6", "7"};
+    static const int kPeriodTops[] = {405, 915, 1425, 1935, 2445, 2955, 3475};
+    for (int p = 1; p <= 7; ++p)
+        rows.push_back({.name = "Perioda", .index = p, .left = 0, .top = kPeriodTops[p - 1], .width = 250,
+                        .height = 300, .caption = kPeriodCaptions[p - 1], .transparent = true, .face = "Arial",
+                        .size = 12, .bold = true, .align = Align::Center, .visible = true});
+
+    rows.push_back({.name = "Popis1", .left = 445, .top = 4170, .width = 1215, .height = 255,
+                    .caption = "Lanthanoidy", .tip = " prvky následující za Lanthanem ", .transparent = true,
+                    .face = "Arial", .size = 9.75, .bold = true, .visible = true});
+    rows.push_back({.name = "Popis2", .left = 445, .top = 4695, .width = 915, .height = 240,
+                    .caption = "Aktinoidy", .tip = " prvky následující za Aktiniem ", .transparent = true,
+                    .face = "Arial", .size = 9.75, .bold = true, .visible = true});
+
+    struct Header { int left, top, height; const char *caption; const char *tip; };
+    static const Header kGroups[] = {
+        {340, 5, 255, "IA", " Alkalické kovy "},
+        {820, 5, 255, "IIA", " Kovy alkalických zemin "},
+        {1300, 1550, 255, "IIIB", ""},
+        {1780, 1550, 255, "IVB", ""},
+        {2260, 1550, 255, "VB", ""},
+        {2740, 1550, 255, "VIB", ""},
+        {3220, 1550, 255, "VIIB", ""},
+        {3700, 1550, 255, "", ""},
+        {4180, 1560, 255, "VIIIB", ""},
+        {4660, 1560, 255, "", ""},
+        {5140, 1550, 255, "IB", ""},
+        {5575, 1550, 255, "IIB", ""},
+        {6100, 5, 300, "IIIA", " Skupina boru "},
+        {6580, 5, 300, "IVA", " Skupina uhlíku "},
+        {7060, 0, 300, "VA", " Skupina dusíku "},
+        {7540, 5, 300, "VIA", " Chalkogeny "},
+        {8020, 5, 300, "VIIA", " Halogeny "},
+        {8500, 5, 300, "VIIIA", " Vzácné plyny "},
+    };
+    for (int k = 1; k <= 18; ++k) {
+        const Header &h = kGroups[k - 1];
+        ControlSpec row{.name = "Skupina", .index = k, .left = h.left, .top = h.top, .width = 450,
+                        .height = h.height, .caption = h.caption, .tip = h.tip, .transparent = true,
+                        .face = "Arial", .size = 9.75, .bold = true, .align = Align::Center, .visible = true};
+        if (k == 6)
+            row.fore = 0x000000;
+        rows.push_back(row);
+    }
+}
+
+void addNamesPanel(std::vector<ControlSpec> &rows)
+{
+    struct Flag { const char *name; int top, height; const char *tip; const char *picture; };
+    static const Flag kFlags[] = {
+        {"Czech", 495, 165, " Český název ", pictures::kFlagCzech},
+        {"Latin", 690, 165, " Latinský název ", pictures::kFlagLatin},
+        {"English", 885, 165, " Anglický název ", pictures::kFlagEnglish},
+        {"German", 1080, 180, " Německý název ", pictures::kFlagGerman},
+    };
+    for (const Flag &f : kFlags)
+        rows.push_back({.name = f.name, .left = 1850, .top = f.top, .width = 255, .height = f.height,
+                        .tip = f.tip, .transparent = true, .picture = f.picture});
+
+    static const int kNameTops[] = {485, 680, 875, 1085};
+    for (int i = 1; i <= 4; ++i)
+        rows.push_back({.name = "Text", .index = i, .kind = Kind::TextBox, .left = 2270,
+                        .top = kNameTops[i - 1], .width = 1605, .height = 200, .back = kPanelBack});
+
+    static const int kDataTops[] = {480, 720, 940};
+    static const char *const kDataCaptions[] = {"Z", "Ar", "E"};
+    static const char *const kDataTips[] = {" Protonové číslo ", " Atomová relativní hmotnost (IUPAC 1995) ",
+                                            " Elektronegativita "};
+    for (int i = 1; i <= 3; ++i) {
+        rows.push_back({.name = "Data", .index = i, .left = 3895, .top = kDataTops[i - 1], .width = 495,
+                        .height = 200, .caption = kDataCaptions[i - 1], .tip = kDataTips[i - 1],
+                        .transparent = true, .align = Align::Right});
+        rows.push_back({.name = "Text", .index = i + 4, .kind = Kind::TextBox, .left = 4555,
+                        .top = kDataTops[i - 1], .width = 1200, .height = 200, .back = kPanelBack});
+    }
+
+    rows.push_back({.name = "Frame", .kind = Kind::Frame, .left = 6560, .top = 300, .width = 1450, .height = 400,
+                    .caption = "Schránka", .tip = " Kliknutím zde se vymaže obsah schránky! ",
+                    .back = kPanelBack, .fore = 0x555555, .face = "Arial", .size = 6.75});
+    rows.push_back({.name = "Text", .index = 8, .kind = Kind::TextBox, .left = 6680, .top = 445, .width = 1250,
+                    .height = 200, .back = kPanelBack, .fore = 0x3333AA});
+}
+
+void addConfigurationPanel(std::vector<ControlSpec> &rows)
+{
+    rows.push_back({.name = "NazevCfg", .left = 1750, .top = 870, .width = 1395, .height = 255,
+                    .transparent = true, .bold = true});
+    rows.push_back({.name = "Pr", .left = 1500, .top = 950, .width = 250, .height = 180, .transparent = true,
+                    .face = "Arial", .size = 6.75, .bold = true, .align = Align::Right});
+    for (int i = 1; i <= 20; ++i) {
+        ControlSpec box{.name = "Konf", .index = i, .left = 1560 + 235 * (i - 1),
+                        .top = i >= 18 ? 465 : (i == 12 ? 480 : 470), .width = 255, .height = 200,
+                        .back = olecolor::kSystemWindow, .transparent = true, .face = "Arial", .size = 6.75,
+                        .align = Align::Center};
+        if (i == 12) {
+            box.face = "MS Sans Serif";
+            box.size = 8.25;
+        }
+        if (i == 6)
+            box.fore = 0x000000;
+        rows.push_back(box);
+    }
+    rows.push_back({.name = "Konfig", .index = 1, .left = 3090, .top = 950, .width = 180, .height = 180,
+                    .back = 0xC0E0FF, .fore = 0x000000, .transparent = true, .face = "Arial", .size = 6.75,
+                    .bold = true, .align = Align::Right});
+    rows.push_back({.name = "Konfig", .index = 2, .left = 3280, .top = 840, .width = 250, .height = 220,
+                    .back = 0xC0FFFF, .fore = 0x000000, .transparent = true, .face = "Arial", .size = 9.75,
+                    .bold = true});
+    static const int kNameLefts[] = {3720, 4060, 4550, 5040};
+    static const int kCountLefts[] = {3960, 4310, 4800, 5290};
+    for (int j = 0; j < 4; ++j) {
+        rows.push_back({.name = "Konfig", .index = 3 + 2 * j, .left = kNameLefts[j], .top = 840, .width = 220,
+                        .height = 220, .transparent = true, .face = "Arial", .size = 9.75, .align = Align::Right});
+        rows.push_back({.name = "Konfig", .index = 4 + 2 * j, .left = kCountLefts[j], .top = 760, .width = 200,
+                        .height = 200, .transparent = true, .face = "Arial", .size = 8.25});
+    }
+}
+
+void addOxidationPanel(std::vector<ControlSpec> &rows)
+{
+    static const char *const kCaptions[] = {"– 4", "– 3", "– 2", "– 1", "+ 1", "+ 2",
+                                            "+ 3", "+ 4", "+ 5", "+ 6", "+ 7", "+ 8"};
+    static const int kNegativeLefts[] = {1300, 1750, 2200, 2650};
+    for (int k = 0; k < 12; ++k)
+        rows.push_back({.name = "Ox", .index = k, .kind = Kind::Button,
+                        .left = k < 4 ? kNegativeLefts[k] : 3200 + 450 * (k - 4), .top = 350, .width = 380,
+                        .height = 300, .caption = kCaptions[k], .back = k < 4 ? 0x8080FFu : 0x80FF80u,
+                        .face = "Arial", .size = 9, .cursor = Cursor::Hand});
+    rows.push_back({.name = "lblOx", .left = 2700, .top = 1000, .width = 2000, .height = 250,
+                    .tip = " v závorce neběžná oxidační čísla ", .transparent = true, .face = "Arial",
+                    .size = 9.75, .bold = true, .align = Align::Center});
+}
+
+void addMolarPanel(std::vector<ControlSpec> &rows)
+{
+    rows.push_back({.name = "Vzorec", .left = 1150, .top = 430, .width = 4800, .height = 250, .fore = 0x000000,
+                    .transparent = true, .face = "Arial", .size = 9.75, .bold = true, .align = Align::Right});
+    static const char *const kCaptions[] = {"0", "1", "2", "3", "4", "5", "6", "7",
+                                            "8", "9", "*", "(", ")", "[", "]"};
+    static const int kSignLefts[] = {4550, 4850, 5150, 5450, 5750};
+    for (int k = 0; k <= 14; ++k)
+        rows.push_back({.name = "Zn", .index = k, .kind = Kind::Button,
+                        .left = k <= 9 ? 1400 + 300 * k : kSignLefts[k - 10], .top = 910, .width = 250,
+                        .height = 300, .caption = kCaptions[k], .back = kPanelBack, .face = "Arial",
+                        .size = k >= 11 ? 8.25 : 9.75, .bold = true, .cursor = Cursor::Hand});
+    rows.push_back({.name = "MrCl", .kind = Kind::Button, .left = 8120, .top = 390, .width = 290, .height = 300,
+                    .caption = "C", .back = 0xC0C0FF, .face = "Arial", .size = 9.75, .bold = true});
+}
+
+void addPropertiesPanel(std::vector<ControlSpec> &rows)
+{
+    static const int kButtonTops[] = {680, 1030, 330};
+    static const char *const kButtonCaptions[] = {"Skupenství", "Radioaktivita", "Doba objevu"};
+    for (int k = 0; k < 3; ++k)
+        rows.push_back({.name = "btnVl", .index = k, .kind = Kind::Button, .left = 1700, .top = kButtonTops[k],
+                        .width = 1200, .height = 300, .caption = kButtonCaptions[k], .face = "Arial",
+                        .cursor = Cursor::Hand});
+
+    struct Legend { int left, top, width; const char *caption; OleColor back; };
+    static const Legend kLegends[] = {
+        {3000, 700, 800, "plynné", 0xFFA0A0},     {3900, 700, 800, "kapalné", 0x90EE90},
+        {4800, 700, 800, "pevné", 0x80FFFF},      {3000, 1050, 1000, "radioaktivní", 0xFF80FF},
+        {4100, 1050, 1005, "umělé", 0xFFA0A0},    {3000, 350, 900, "do 1800", 0x80FFFF},
+        {4000, 350, 900, "1800-1849", 0x80C0FF}, {5000, 350, 900, "1850-1899", 0xA0A0FF},
+        {6000, 350, 900, "1900-1949", 0xFF80FF}, {7000, 350, 900, "od 1950", 0xFFA0A0},
+    };
+    for (int k = 0; k < 10; ++k) {
+        const Legend &l = kLegends[k];
+        ControlSpec row{.name = "lblVl", .index = k, .left = l.left, .top = l.top, .width = l.width, .height = 270,
+                        .caption = l.caption, .back = l.back, .face = "Arial", .align = Align::Center,
+                        .border = true, .cursor = k >= 5 ? Cursor::Hand : Cursor::Default};
+        if (k == 1) {
+            row.tip = " označené prvky jsou kapalné za normálních podmínek při 20°C, blikající mají bod tání "
+                      "při 28-30°C ";
+            row.cursor = Cursor::Help;
+        }
+        rows.push_back(row);
+    }
+}
+
+void addPositionTestPanel(std::vector<ControlSpec> &rows)
+{
+    rows.push_back({.name = "TestP", .left = 2340, .top = 240, .width = 555, .height = 600, .back = kPanelBack,
+                    .face = "Arial", .size = 14.25, .align = Align::Center, .border = true});
+    rows.push_back({.name = "Pocet", .left = 3960, .top = 270, .width = 1900, .height = 250,
+                    .caption = "počet zkoušených prvků", .transparent = true});
+    rows.push_back({.name = "PocetPr", .kind = Kind::TextBox, .left = 3480, .top = 240, .width = 405, .height = 300,
+                    .caption = "30", .back = olecolor::kSystemWindow, .align = Align::Right});
+    rows.push_back({.name = "chbLant", .kind = Kind::CheckBox, .left = 3480, .top = 550, .width = 1800,
+                    .height = 300, .caption = "včetně Lanthanoidů ", .back = kPanelBack});
+    rows.push_back({.name = "chbAct", .kind = Kind::CheckBox, .left = 3480, .top = 850, .width = 1800,
+                    .height = 195, .caption = "včetně Aktinoidů",
+                    .tip = "Vynechány jsou všechny prvky ležící za Aktiniem! (navíc tedy i Rutherdfordium až "
+                           "Meitnerium)",
+                    .back = kPanelBack});
+    rows.push_back({.name = "Dobre", .left = 2280, .top = 900, .width = 315, .height = 225, .caption = "0",
+                    .back = 0xAAFFAA, .face = "Arial", .size = 9, .bold = true, .align = Align::Center});
+    rows.push_back({.name = "Spatne", .left = 2620, .top = 900, .width = 315, .height = 225, .caption = "0",
+                    .back = 0xAAAAFF, .face = "Arial", .size = 9, .bold = true, .align = Align::Center});
+}
+
+void addIdentificationPanel(std::vector<ControlSpec> &rows)
+{
+    rows.push_back({.name = "CT_nazev", .kind = Kind::TextBox, .left = 3100, .top = 300, .width = 2000,
+                    .height = 390, .tip = " vložte název prvku ", .back = olecolor::kSystemWindow,
+                    .face = "Arial", .size = 11.25, .bold = true});
+    rows.push_back({.name = "CT_znacka", .kind = Kind::TextBox, .left = 5300, .top = 300, .width = 600,
+                    .height = 390, .tip = " vložte značku prvku ", .back = olecolor::kSystemWindow,
+                    .face = "Arial", .size = 11.25, .bold = true, .align = Align::Center});
+    rows.push_back({.name = "CT_Ar", .left = 1600, .top = 350, .width = 1200, .height = 390,
+                    .tip = " atomová relativní hmotnost (IUPAC 2001) ", .transparent = true, .face = "Arial",
+                    .size = 11.25, .bold = true, .align = Align::Center});
+    rows.push_back({.name = "CT_err", .left = 3105, .top = 795, .width = 2805, .height = 630, .back = 0x80FFFF,
+                    .face = "Verdana", .size = 8.25, .wordWrap = true});
+    rows.push_back({.name = "CT_obr", .left = 3740, .top = 1700, .width = 1935, .height = 1620,
+                    .tip = " pokračovat ", .transparent = true, .cursor = Cursor::Hand,
+                    .picture = pictures::kTelevision});
+    for (int k = 0; k < 7; ++k)
+        rows.push_back({.name = "Atom", .index = k, .left = 4400, .top = 1880, .width = 480, .height = 420,
+                        .tip = " Blahopřejeme ! ", .transparent = true, .picture = pictures::kAtomFrames[k]});
+    rows.push_back({.name = "CT_stop", .left = 4260, .top = 2450, .width = 675, .height = 300, .caption = "STOP!",
+                    .tip = " pokračovat ", .fore = 0xC00000, .transparent = true, .face = "Arial", .size = 11.25,
+                    .bold = true, .align = Align::Center, .cursor = Cursor::Hand});
+}
+
+std::vector<ControlSpec> makeMainWindow()
+{
+    std::vector<ControlSpec> rows;
+    addHeaders(rows);
+    rows.push_back({.name = "AboutBox", .left = 5880, .top = 3465, .width = 2760, .height = 240,
+                    .caption = "Alkemo – chemické prvky pro školy", .tip = " About ", .transparent = true,
+                    .align = Align::Center, .cursor = Cursor::About, .visible = true});
+    rows.push_back({.name = "Blank", .kind = Kind::TextBox, .left = 1560, .top = -350, .width = 255, .height = 285,
+                    .caption = "Text1", .back = olecolor::kSystemWindow, .visible = true});
+    addNamesPanel(rows);
+    addConfigurationPanel(rows);
+    addOxidationPanel(rows);
+    addMolarPanel(rows);
+    addPropertiesPanel(rows);
+    addPositionTestPanel(rows);
+    addCells(rows);
+    addIdentificationPanel(rows); // the television and its atom lie over the cells
+    return rows;
+}
+
+Control *create(QWidget *client, const ControlSpec &row)
+{
+    switch (row.kind) {
+    case Kind::Label: return new Label(client);
+    case Kind::TextBox: return new TextBox(client);
+    case Kind::Button: return new Button(client);
+    case Kind::CheckBox: return new CheckBox(client);
+    case Kind::Frame: return new FrameBox(client);
+    }
+    return nullptr;
+}
+
+Qt::Alignment alignment(Align a)
+{
+    switch (a) {
+    case Align::Left: return Qt::AlignLeft;
+    case Align::Center: return Qt::AlignHCenter;
+    case Align::Right: return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
+}
+
+void setCaption(Control *c, const QString &text)
+{
+    if (auto *l = dynamic_cast<Label *>(c))
+        l->setText(text);
+    else if (auto *t = dynamic_cast<TextBox *>(c))
+        t->setText(text);
+    else if (auto *b = dynamic_cast<QAbstractButton *>(c->widget()))
+        b->setText(text);
+    else if (auto *f = dynamic_cast<FrameBox *>(c))
+        f->setTitle(text);
+}
+
+} // namespace
+
+const std::vector<ControlSpec> &mainWindow()
+{
+    static const std::vector<ControlSpec> rows = makeMainWindow();
+    return rows;
+}
+
+ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows)
+{
+    ControlMap map;
+    for (const ControlSpec &row : rows) {
+        Control *c = create(client, row);
+        QWidget *w = c->widget();
+        w->setObjectName(row.index >= 0 ? QStringLiteral("%1(%2)").arg(QLatin1String(row.name)).arg(row.index)
+                                        : QString::fromLatin1(row.name));
+        c->setGeometryTw(row.left, row.top, row.width, row.height);
+        QFont font(QString::fromLatin1(row.face));
+        font.setPointSizeF(row.size);
+        font.setBold(row.bold);
+        w->setFont(font);
+        c->setBackColor(row.back);
+        c->setForeColor(row.fore);
+        c->setTransparent(row.transparent);
+        setCaption(c, QString::fromUtf8(row.caption));
+        w->setToolTip(QString::fromUtf8(row.tip));
+        if (auto *l = dynamic_cast<Label *>(c)) {
+            l->setAlignment(alignment(row.align) | Qt::AlignTop);
+            l->setBorder(row.border);
+            l->setWordWrap(row.wordWrap);
+            if (row.picture) {
+                l->setPixmap(pictures::render(row.picture, w->size()));
+                l->setScaledContents(true);
+            }
+        } else if (auto *t = dynamic_cast<TextBox *>(c)) {
+            t->setAlignment(alignment(row.align) | Qt::AlignVCenter);
+            t->setFrame(false);
+            t->setTextMargins(0, 0, 0, 0);
+        }
+        switch (row.cursor) {
+        case Cursor::Default: break;
+        case Cursor::Hand: w->setCursor(pictures::handCursor()); break;
+        case Cursor::About: w->setCursor(pictures::aboutCursor()); break;
+        case Cursor::Help: w->setCursor(Qt::WhatsThisCursor); break;
+        }
+        w->setVisible(row.visible);
+        map[{QString::fromLatin1(row.name), row.index}] = c;
+    }
+    return map;
+}
+
+} // namespace layout

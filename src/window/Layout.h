@@ -1,0 +1,53 @@
+#pragma once
+#include <QString>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "window/OleColor.h"
+
+class Control;
+class QWidget;
+
+// The main window's controls as designed: one row per control, positions in twips.
+namespace layout {
+
+enum class Kind { Label, TextBox, Button, CheckBox, Frame };
+enum class Cursor { Default, Hand, About, Help };
+enum class Align { Left, Center, Right };
+
+// The toolkit defaults a row leaves alone.
+inline constexpr OleColor kDefaultBack = 0x8000000F; // button face
+inline constexpr OleColor kDefaultFore = olecolor::kSystemWindowText;
+
+struct ControlSpec {
+    const char *name;
+    int index = -1; // member of a control array when >= 0
+    Kind kind = Kind::Label;
+    int left = 0, top = 0, width = 0, height = 0;
+    const char *caption = "";
+    const char *tip = "";
+    OleColor back = kDefaultBack;
+    OleColor fore = kDefaultFore;
+    bool transparent = false;
+    const char *face = "MS Sans Serif";
+    double size = 8.25;
+    bool bold = false;
+    Align align = Align::Left;
+    bool border = false;
+    Cursor cursor = Cursor::Default;
+    bool wordWrap = false;
+    const char *picture = nullptr; // resource path of a picture shown by a label
+    bool visible = false;          // panels start hidden
+};
+
+// Every control of the main window, in creation order (later rows lie above earlier ones).
+const std::vector<ControlSpec> &mainWindow();
+
+using ControlKey = std::pair<QString, int>;
+using ControlMap = std::map<ControlKey, Control *>;
+
+// Creates the rows' controls on `client`.
+ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows);
+
+} // namespace layout

@@ -1,0 +1,355 @@
+#include "window/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "Version.h"
+#include "molar/MolarMode.h"
+#include "quiz/IdentificationTest.h"
+#include "quiz/PositionTest.h"
+#include "views/ConfigView.h"
+#include "views/NamesView.h"
+#include "views/OxidationView.h"
+#include "views/PropertiesView.h"
+#include "window/Layout.h"
+#include "window/Pictures.h"
+#include "window/Twips.h"
+
+namespace {
+
+template <typename T>
+T *findControl(const layout::ControlMap &map, const char *name, int index = -1)
+{
+    const auto it = map.find({QString::fromLatin1(name), index});
+    Q_ASSERT_X(it != map.end(), "MainWindow", name);
+    return it == map.end() ? nullptr : dynamic_cast<T *>(it->second);
+}
+
+template <typename T, size_t N>
+void findAll(const layout::ControlMap &map, const char *name, std::array<T *, N> &out, int first, int last)
+{
+    for (int i = first; i <= last; ++i)
+        out[size_t(i)] = findControl<T>(map, name, i);
+}
+
+// The window's key codes for a released key: the digits of both keyboards, the arrows,
+// Backspace, the blank and the two "*" keys.
+int keyCodeOf(const QKeyEvent *e)
+{
+    const int key = e->key();
+    const bool keypad = e->modifiers() & Qt::KeypadModifier;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return keypad ? 96 + (key - Qt::Key_0) : key;
+    switch (key) {
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Asterisk: return keypad ? 106 : 42;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    default: return key >= Qt::Key_A && key <= Qt::Key_Z ? key : 0;
+    }
+}
+
+} // namespace
+
+MainWindow::MainWindow(Services services, QWidget *parent)
+    : QMainWindow(parent), m_services(std::move(services))
+{
+    if (!m_services.dialogs)
+        m_services.dialogs = std::make_shared<DesktopDialogs>();
+    if (!m_services.random || !m_services.now) {
+        const Services desktop = Services::desktop();
+        if (!m_services.random)
+            m_services.random = desktop.random;
+        if (!m_services.now)
+            m_services.now = desktop.now;
+    }
+    setObjectName(QStringLiteral("Alkemo"));
+    // The design's dialog font is narrow; DejaVu Sans, fontconfig's choice for it, is not.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    setWindowIcon(pictures::windowIcon());
+
+    auto *container = new QWidget(this);
+    container->setObjectName(QStringLiteral("background"));
+    container->setAutoFillBackground(true);
+    m_client = new QWidget(container);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setGeometry(0, 0, twips::toPx(twips::kClientWidth), twips::toPx(twips::kClientHeight));
+    container->setMinimumSize(m_client->size());
+    setCentralWidget(container);
+
+    buildControls();
+    buildMenu();
+    ui.CT_Timer = new QTimer(this);
+    ui.CT_Timer->setInterval(90);
+    connect(ui.CT_Timer, &QTimer::timeout, this, [this] { CT_Timer_Timer(); });
+
+    m_names = std::make_unique<NamesView>(*this);
+    m_config = std::make_unique<ConfigView>(*this);
+    m_oxidation = std::make_unique<OxidationView>(*this);
+    m_properties = std::make_unique<PropertiesView>(*this);
+    m_molar = std::make_unique<MolarMode>(*this);
+    m_position = std::make_unique<PositionTest>(*this);
+    m_identification = std::make_unique<IdentificationTest>(*this);
+
+    connectHandlers();
+    qApp->installEventFilter(this);
+    Form_Load();
+    resize(sizeHint());
+}
+
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+void MainWindow::buildControls()
+{
+    const layout::ControlMap map = layout::build(m_client, layout::mainWindow());
+    findAll(map, "Z", ui.Z, 0, 109);
+    findAll(map, "Perioda", ui.Perioda, 1, 7);
+    findAll(map, "Skupina", ui.Skupina, 1, 18);
+    ui.Popis1 = findControl<Label>(map, "Popis1");
+    ui.Popis2 = findControl<Label>(map, "Popis2");
+    ui.AboutBox = findControl<Label>(map, "AboutBox");
+    ui.Blank = findControl<TextBox>(map, "Blank");
+
+    ui.Czech = findControl<Label>(map, "Czech");
+    ui.Latin = findControl<Label>(map, "Latin");
+    ui.English = findControl<Label>(map, "English");
+    ui.German = findControl<Label>(map, "German");
+    findAll(map, "Text", ui.Text, 1, 8);
+    findAll(map, "Data", ui.Data, 1, 3);
+    ui.Frame = findControl<FrameBox>(map, "Frame");
+
+    ui.NazevCfg = findControl<Label>(map, "NazevCfg");
+    ui.Pr = findControl<Label>(map, "Pr");
+    findAll(map, "Konf", ui.Konf, 1, 20);
+    findAll(map, "Konfig", ui.Konfig, 1, 10);
+
+    findAll(map, "Ox", ui.Ox, 0, 11);
+    ui.lblOx = findControl<Label>(map, "lblOx");
+
+    ui.Vzorec = findControl<Label>(map, "Vzorec");
+    findAll(map, "Zn", ui.Zn, 0, 14);
+    ui.MrCl = findControl<Button>(map, "MrCl");
+
+    findAll(map, "btnVl", ui.btnVl, 0, 2);
+    findAll(map, "lblVl", ui.lblVl, 0, 9);
+
+    ui.TestP = findControl<Label>(map, "TestP");
+    ui.Pocet = findControl<Label>(map, "Pocet");
+    ui.PocetPr = findControl<TextBox>(map, "PocetPr");
+    ui.chbLant = findControl<CheckBox>(map, "chbLant");
+    ui.chbAct = findControl<CheckBox>(map, "chbAct");
+    ui.Dobre = findControl<Label>(map, "Dobre");
+    ui.Spatne = findControl<Label>(map, "Spatne");
+
+    ui.CT_nazev = findControl<TextBox>(map, "CT_nazev");
+    ui.CT_znacka = findControl<TextBox>(map, "CT_znacka");
+    ui.CT_Ar = findControl<Label>(map, "CT_Ar");
+    ui.CT_err = findControl<Label>(map, "CT_err");
+    ui.CT_stop = findControl<Label>(map, "CT_stop");
+    ui.CT_obr = findControl<Label>(map, "CT_obr");
+    findAll(map, "Atom", ui.Atom, 0, 6);
+}
+
+void MainWindow::buildMenu()
+{
+    QMenuBar *bar = menuBar();
+    QFont menuFont(QStringLiteral("Arial"));
+    menuFont.setPointSizeF(9);
+    bar->setFont(menuFont);
+    // In this window a handler alone decides a check mark, so the toolkit's own toggling of a
+    // checkable item is undone before the handler runs.
+    auto item = [this](QAction *action, void (MainWindow::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, action, handler](bool checked) {
+            if (action->isCheckable())
+                action->setChecked(!checked);
+            (this->*handler)();
+        });
+        return action;
+    };
+
+    ui.mnuNazvy = item(bar->addAction(QStringLiteral("&Názvy prvků")), &MainWindow::mnuNazvy_Click);
+    ui.mnuEln = item(bar->addAction(QStringLiteral("&Elektronová konfigurace")), &MainWindow::mnuEln_Click);
+    ui.mnuOx = item(bar->addAction(QStringLiteral("&Ox. čísla")), &MainWindow::mnuOx_Click);
+    ui.mnuMr = item(bar->addAction(QStringLiteral("&Mr")), &MainWindow::mnuMr_Click);
+    ui.mnuVl = item(bar->addAction(QStringLiteral("&Vlastnosti")), &MainWindow::mnuVl_Click);
+
+    QMenu *test = bar->addMenu(QStringLiteral("&Test"));
+    ui.mnuTest = test->menuAction();
+    ui.mnuPoz = item(test->addAction(QStringLiteral("umístění v tabulce")), &MainWindow::mnuPoz_Click);
+    ui.mnuCT = item(test->addAction(QStringLiteral("hodina pravdy (ČT)")), &MainWindow::mnuCT_Click);
+
+    QMenu *options = bar->addMenu(QStringLiteral("Na&stavení"));
+    ui.mnuOptions = options->menuAction();
+    ui.mnuPismo = item(options->addAction(QStringLiteral("Písmo")), &MainWindow::mnuPismo_Click);
+    QMenu *colours = options->addMenu(QStringLiteral("Barvy"));
+    ui.mnuBarvy0 = colours->menuAction();
+    ui.mnuBarvyBgr = item(colours->addAction(QStringLiteral("Políčko pozadí")), &MainWindow::mnuBarvyBgr_Click);
+    ui.mnuBarvyClick =
+        item(colours->addAction(QStringLiteral("Políčko po kliknutí")), &MainWindow::mnuBarvyClick_Click);
+    ui.mnuBarvyTemp = item(colours->addAction(QStringLiteral("Políčko průběžně")), &MainWindow::mnuBarvyTemp_Click);
+    ui.mnuBarvy = item(colours->addAction(QStringLiteral("Pozadí")), &MainWindow::mnuBarvy_Click);
+    ui.mnuBarvaZn = item(colours->addAction(QStringLiteral("Písmo značky")), &MainWindow::mnuBarvaZn_Click);
+    ui.mnuBarvaP = item(colours->addAction(QStringLiteral("Písmo ostatní")), &MainWindow::mnuBarvaP_Click);
+    ui.mnuLog = item(options->addAction(QStringLiteral("&Log testu")), &MainWindow::mnuLog_Click);
+    ui.mnuLog->setCheckable(true);
+    ui.mnuLog->setChecked(true);
+    ui.mnuLogClear = item(options->addAction(QStringLiteral("&Vymazat log")), &MainWindow::mnuLogClear_Click);
+    QMenu *groupMenu = options->addMenu(QStringLiteral("O&značení skupin"));
+    ui.mnuGr = groupMenu->menuAction();
+    ui.mnuIUPAC = item(groupMenu->addAction(QStringLiteral("IUPAC")), &MainWindow::mnuIUPAC_Click);
+    ui.mnuIUPAC_old = item(groupMenu->addAction(QStringLiteral("IUPAC starý")), &MainWindow::mnuIUPAC_old_Click);
+    ui.mnuCAS = item(groupMenu->addAction(QStringLiteral("CAS")), &MainWindow::mnuCAS_Click);
+    for (QAction *a : {ui.mnuIUPAC, ui.mnuIUPAC_old, ui.mnuCAS})
+        a->setCheckable(true);
+
+    ui.mnuAutor = item(bar->addAction(QStringLiteral("O &autorovi")), &MainWindow::mnuAutor_Click);
+
+    const QList<QAction *> named = {
+        ui.mnuNazvy, ui.mnuEln, ui.mnuOx, ui.mnuMr, ui.mnuVl, ui.mnuTest, ui.mnuPoz, ui.mnuCT,
+        ui.mnuOptions, ui.mnuPismo, ui.mnuBarvy0, ui.mnuBarvyBgr, ui.mnuBarvyClick, ui.mnuBarvyTemp,
+        ui.mnuBarvy, ui.mnuBarvaZn, ui.mnuBarvaP, ui.mnuLog, ui.mnuLogClear, ui.mnuGr, ui.mnuIUPAC,
+        ui.mnuIUPAC_old, ui.mnuCAS, ui.mnuAutor};
+    static const char *const kNames[] = {
+        "mnuNazvy", "mnuEln", "mnuOx", "mnuMr", "mnuVl", "mnuTest", "mnuPoz", "mnuCT",
+        "mnuOptions", "mnuPismo", "mnuBarvy0", "mnuBarvyBgr", "mnuBarvyClick", "mnuBarvyTemp",
+        "mnuBarvy", "mnuBarvaZn", "mnuBarvaP", "mnuLog", "mnuLogClear", "mnuGr", "mnuIUPAC",
+        "mnuIUPAC_old", "mnuCAS", "mnuAutor"};
+    for (int i = 0; i < named.size(); ++i)
+        named[i]->setObjectName(QString::fromLatin1(kNames[i]));
+}
+
+void MainWindow::connectHandlers()
+{
+    for (int i = 1; i <= 109; ++i) {
+        Label *cell = ui.Z[size_t(i)];
+        connect(cell->events(), &ControlEvents::clicked, this, [this, i] { Z_Click(i); });
+        connect(cell->events(), &ControlEvents::mouseMoved, this, [this, i] { Z_MouseMove(i); });
+    }
+    for (int p = 1; p <= 7; ++p)
+        connect(ui.Perioda[size_t(p)]->events(), &ControlEvents::mouseMoved, this, [this, p] { Perioda_MouseMove(p); });
+    for (int k = 1; k <= 18; ++k)
+        connect(ui.Skupina[size_t(k)]->events(), &ControlEvents::mouseMoved, this, [this, k] { Skupina_MouseMove(k); });
+    connect(ui.Popis1->events(), &ControlEvents::mouseMoved, this, [this] { Popis1_MouseMove(); });
+    connect(ui.Popis2->events(), &ControlEvents::mouseMoved, this, [this] { Popis2_MouseMove(); });
+    for (int k = 0; k <= 14; ++k)
+        connect(ui.Zn[size_t(k)]->events(), &ControlEvents::mouseMoved, this, [this, k] { Zn_MouseMove(k); });
+    connect(ui.AboutBox->events(), &ControlEvents::clicked, this, [this] { AboutBox_Click(); });
+    connect(ui.AboutBox->events(), &ControlEvents::mouseMoved, this, [this] { AboutBox_MouseMove(); });
+
+    auto *background = new ControlEvents(m_client);
+    connect(background, &ControlEvents::mouseMoved, this, [this] { Form_MouseMove(); });
+    connect(background, &ControlEvents::clicked, this, [this] { Form_Click(); });
+}
+
+void MainWindow::message(const QString &text, const QString &title, Dialogs::Icon icon)
+{
+    m_services.dialogs->message(this, text, title.isEmpty() ? kAppTitle : title, icon);
+}
+
+void MainWindow::focusBlank()
+{
+    ui.Blank->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::setWindowBackColor(OleColor c)
+{
+    m_windowBack = c;
+    QWidget *container = centralWidget();
+    QPalette p = container->palette();
+    p.setColor(QPalette::Window, olecolor::toQColor(c));
+    container->setPalette(p);
+    QPalette mp = palette();
+    mp.setColor(QPalette::Window, olecolor::toQColor(c));
+    setPalette(mp);
+}
+
+// Keys reach the window's handlers before the control that has the focus gets them.
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return QMainWindow::eventFilter(watched, event);
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    // A key event travels from the focus widget up to its parents; handle it once, at the start.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus ? widget != focus : widget != this)
+        return false;
+    auto *ke = static_cast<QKeyEvent *>(event);
+    if (type == QEvent::KeyPress) {
+        const QString text = ke->text();
+        if (!text.isEmpty())
+            Form_KeyPress(text.at(0).unicode());
+    } else if (!ke->isAutoRepeat()) {
+        if (const int code = keyCodeOf(ke))
+            Form_KeyUp(code);
+    }
+    return false;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_saveOnClose && !m_unloaded) {
+        m_unloaded = true;
+        Form_Unload();
+    }
+    event->accept();
+}
+
+// The window keeps its designed size; minimising and maximising still work.
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        && size() != sizeHint())
+        QTimer::singleShot(0, this, [this] { snapBackSize(); });
+}
+
+void MainWindow::snapBackSize()
+{
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resize(sizeHint());
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
+}
+
+void MainWindow::Form_Activate()
+{
+    focusBlank();
+}
+
+QImage MainWindow::snapshot()
+{
+    ensurePolished();
+    if (QLayout *l = layout())
+        l->activate();
+    return grab().toImage();
+}
+
+void MainWindow::Form_KeyUp(int keyCode)
+{
+    if (isActive(Mode::Nazvy) || isActive(Mode::Eln))
+        arrowKeyUp(keyCode);
+    if (isActive(Mode::Mr))
+        m_molar->keyUp(keyCode);
+}

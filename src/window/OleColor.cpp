@@ -1,0 +1,22 @@
+#include "window/OleColor.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace olecolor {
+
+QColor toQColor(OleColor c)
+{
+    if (c == kSystemWindow)
+        return QApplication::palette().color(QPalette::Base);
+    if (c == kSystemWindowText)
+        return QApplication::palette().color(QPalette::WindowText);
+    return QColor(red(c), green(c), blue(c));
+}
+
+OleColor fromQColor(const QColor &c)
+{
+    return fromRgb(c.red(), c.green(), c.blue());
+}
+
+} // namespace olecolor

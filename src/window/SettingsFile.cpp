@@ -1,0 +1,147 @@
+#include "window/SettingsFile.h"
+
+#include <QLocale>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <cmath>
+
+namespace settingsfile {
+namespace {
+
+const char *const kCodepage = "windows-1250";
+
+std::optional<double> number(const QString &text)
+{
+    bool ok = false;
+    double d = QLocale::c().toDouble(text, &ok);
+    if (!ok)
+        d = QLocale().toDouble(text, &ok);
+    if (!ok || !std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
+
+// A colour value as the file holds it: a whole decimal number of at most 24 bits.
+std::optional<OleColor> colour(const QString &text)
+{
+    const std::optional<double> d = number(text);
+    if (!d || *d < 0 || *d > 0xFFFFFF || std::floor(*d) != *d)
+        return std::nullopt;
+    return OleColor(*d);
+}
+
+// True or False as the toolkit reads them: the words, or a number (non-zero is true).
+std::optional<bool> truth(const QString &text)
+{
+    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    if (const std::optional<double> d = number(text))
+        return *d != 0;
+    return std::nullopt;
+}
+
+} // namespace
+
+QString boolWord(bool b)
+{
+    return b ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QStringList decodeLines(const QByteArray &bytes)
+{
+    QStringDecoder decoder(kCodepage);
+    QString text = decoder.decode(bytes.left(kMaxBytes));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.split(QLatin1Char('\n'));
+}
+
+Effect readLine(const QString &line, Settings &s, QString *scheme)
+{
+    if (line.size() > kMaxLineLength)
+        return Effect::None;
+    const QStringList pieces = line.split(QLatin1Char(':'));
+    if (pieces.size() < 2)
+        return Effect::None;
+    const QString key = pieces[0].trimmed();
+    QString value = pieces[1].trimmed();
+    if (value.isEmpty())
+        return Effect::None;
+    value.replace(QLatin1String("Nepravda"), QLatin1String("False"));
+    value.replace(QLatin1String("Pravda"), QLatin1String("True"));
+
+    if (key == QLatin1String("Stav")) {
+        s.stav = value;
+    } else if (key == QLatin1String("Font")) {
+        s.fontName = value;
+    } else if (key == QLatin1String("Size")) {
+        if (const auto d = number(value); d && *d > 5 && *d < 13)
+            s.fontSize = *d;
+    } else if (key == QLatin1String("Bold")) {
+        if (value == QLatin1String("True"))
+            s.bold = true;
+    } else if (key == QLatin1String("Italic")) {
+        if (value == QLatin1String("True"))
+            s.italic = true;
+    } else if (key == QLatin1String("BgrS")) {
+        if (const auto c = colour(value); c && *c > 0)
+            s.bgrS = *c;
+    } else if (key == QLatin1String("BgrA")) {
+        if (const auto c = colour(value); c && *c > 0)
+            s.bgrA = *c;
+    } else if (key == QLatin1String("BgrT")) {
+        if (const auto c = colour(value); c && *c > 0)
+            s.bgrT = *c;
+    } else if (key == QLatin1String("Bgr")) {
+        if (const auto c = colour(value); c && *c > 0)
+            s.bgr = *c;
+        return Effect::ApplyBgr;
+    } else if (key == QLatin1String("FontColor")) {
+        if (const auto c = colour(value))
+            s.fontColor = *c;
+        return Effect::ApplyFontColor;
+    } else if (key == QLatin1String("FontColorZn")) {
+        if (const auto c = colour(value))
+            s.fontColorZn = *c;
+    } else if (key == QLatin1String("Log")) {
+        if (const auto b = truth(value))
+            s.log = *b;
+    } else if (key == QLatin1String("Skupiny")) {
+        if (value == QLatin1String("CAS") || value == QLatin1String("IUPAC")
+            || value == QLatin1String("IUPAC_old")) {
+            s.skupiny = value;
+            if (scheme)
+                *scheme = value;
+            return Effect::Scheme;
+        }
+    }
+    return Effect::None;
+}
+
+QByteArray write(const Settings &s)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString text;
+    auto line = [&](const char *key, const QString &value) {
+        text += QLatin1String(key) + QLatin1String(": ") + value + crlf;
+    };
+    line("Stav", s.stav);
+    line("Font", s.fontName);
+    line("Size", QString::number(qint64(std::floor(s.fontSize + 0.25))));
+    line("Bold", boolWord(s.bold));
+    line("Italic", boolWord(s.italic));
+    line("BgrS", QString::number(s.bgrS));
+    line("BgrA", QString::number(s.bgrA));
+    line("BgrT", QString::number(s.bgrT));
+    line("Bgr", QString::number(s.bgr));
+    line("FontColor", QString::number(s.fontColor));
+    line("FontColorZn", QString::number(s.fontColorZn));
+    line("Log", boolWord(s.log));
+    line("Skupiny", s.skupiny);
+    QStringEncoder encoder(kCodepage);
+    return encoder.encode(text);
+}
+
+} // namespace settingsfile

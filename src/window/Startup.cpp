@@ -1,0 +1,220 @@
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cmath>
+
+#include "Version.h"
+#include "molar/MolarMode.h"
+#include "views/ConfigView.h"
+#include "window/MainWindow.h"
+
+QString MainWindow::settingsPath()
+{
+    return QDir::current().filePath(settingsfile::kFileName);
+}
+
+void MainWindow::Form_Load()
+{
+    setWindowTitle(QStringLiteral("Alkemo   verze ") + version::text());
+
+    const Settings defaults;
+    st.StavText = defaults.stav;
+    st.fontName = defaults.fontName;
+    st.fontSize = defaults.fontSize;
+    st.bold = defaults.bold;
+    st.italic = defaults.italic;
+    st.BgrS = defaults.bgrS;
+    st.BgrA = defaults.bgrA;
+    st.BgrT = defaults.bgrT;
+    st.Bgr = defaults.bgr;
+    st.FontColor = defaults.fontColor;
+    st.FontColorZn = defaults.fontColorZn;
+    ui.mnuLog->setChecked(false);
+
+    bool opened = false;
+    readSettingsFile(opened);
+    if (!opened)
+        ui.mnuCAS->setChecked(true);
+
+    for (int i = 1; i <= 8; ++i)
+        ui.Text[size_t(i)]->setBackColor(st.Bgr);
+    for (Button *key : ui.Zn)
+        key->setBackColor(st.BgrS);
+
+    QFont symbols(st.fontName);
+    symbols.setPointSizeF(st.fontSize);
+    symbols.setBold(st.bold);
+    symbols.setItalic(st.italic);
+    for (int i = 1; i <= 109; ++i) {
+        Label *cell = ui.Z[size_t(i)];
+        cell->setFont(symbols);
+        cell->setBackColor(st.BgrS);
+        cell->setForeColor(st.FontColorZn);
+        st.CeskeNazvy[size_t(i)] = cell->toolTip();
+    }
+
+    QFont question = symbols;
+    question.setPointSizeF(st.fontSize + 3);
+    ui.TestP->setFont(question);
+    ui.TestP->setBackColor(st.BgrS);
+    ui.TestP->setForeColor(st.FontColorZn);
+
+    for (Control *c : std::initializer_list<Control *>{ui.AboutBox, ui.Frame, ui.NazevCfg, ui.Pr, ui.Popis1,
+                                                       ui.Popis2})
+        c->setForeColor(st.FontColor);
+
+    st.Otazka = 0;
+    m_molar->reset();
+
+    // The saved mode starts through its own start handler.
+    for (Mode m : {Mode::Mr, Mode::Eln, Mode::Nazvy, Mode::Poz, Mode::CT, Mode::Ox, Mode::Vl}) {
+        if (st.StavText == stavValue(m)) {
+            startMode(m);
+            break;
+        }
+    }
+}
+
+// Reads Alkemo.ini line by line; a bad line is skipped and the good ones still apply.
+void MainWindow::readSettingsFile(bool &opened)
+{
+    opened = false;
+    const QString path = settingsPath();
+    if (!QFileInfo(path).isFile()) // a directory, a pipe or a device is no settings file
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    opened = true;
+    const QByteArray bytes = file.read(settingsfile::kMaxBytes);
+    file.close();
+
+    Settings s;
+    s.stav = st.StavText;
+    s.fontName = st.fontName;
+    s.fontSize = st.fontSize;
+    s.bold = st.bold;
+    s.italic = st.italic;
+    s.bgrS = st.BgrS;
+    s.bgrA = st.BgrA;
+    s.bgrT = st.BgrT;
+    s.bgr = st.Bgr;
+    s.fontColor = st.FontColor;
+    s.fontColorZn = st.FontColorZn;
+    s.log = ui.mnuLog->isChecked();
+
+    for (const QString &line : settingsfile::decodeLines(bytes)) {
+        QString scheme;
+        const settingsfile::Effect effect = settingsfile::readLine(line, s, &scheme);
+        st.StavText = s.stav;
+        st.fontName = s.fontName;
+        st.fontSize = s.fontSize;
+        st.bold = s.bold;
+        st.italic = s.italic;
+        st.BgrS = s.bgrS;
+        st.BgrA = s.bgrA;
+        st.BgrT = s.bgrT;
+        st.Bgr = s.bgr;
+        st.FontColor = s.fontColor;
+        st.FontColorZn = s.fontColorZn;
+        ui.mnuLog->setChecked(s.log);
+        switch (effect) {
+        case settingsfile::Effect::None: break;
+        case settingsfile::Effect::ApplyBgr: applyBgr(); break;
+        case settingsfile::Effect::ApplyFontColor: applyFontColor(true); break;
+        case settingsfile::Effect::Scheme:
+            if (scheme == QLatin1String("CAS"))
+                mnuCAS_Click();
+            else if (scheme == QLatin1String("IUPAC"))
+                mnuIUPAC_Click();
+            else
+                mnuIUPAC_old_Click();
+            break;
+        }
+    }
+}
+
+void MainWindow::applyBgr()
+{
+    setWindowBackColor(st.Bgr);
+    ui.Frame->setBackColor(st.Bgr);
+    ui.chbLant->setBackColor(st.Bgr);
+    ui.chbAct->setBackColor(st.Bgr);
+}
+
+void MainWindow::applyFontColor(bool includePocet)
+{
+    std::vector<Control *> set;
+    for (int i = 1; i <= 3; ++i)
+        set.push_back(ui.Data[size_t(i)]);
+    for (int i = 1; i <= 10; ++i)
+        set.push_back(ui.Konfig[size_t(i)]);
+    for (int i = 1; i <= 7; ++i)
+        set.push_back(ui.Perioda[size_t(i)]);
+    for (int i = 1; i <= 18; ++i) // all eighteen group labels take the colour
+        set.push_back(ui.Skupina[size_t(i)]);
+    for (int i = 1; i <= 8; ++i)
+        set.push_back(ui.Text[size_t(i)]);
+    for (int i = 1; i <= 20; ++i)
+        if (!m_config->holdsArrows(i))
+            set.push_back(ui.Konf[size_t(i)]);
+    for (Control *c : std::initializer_list<Control *>{ui.AboutBox, ui.Frame, ui.NazevCfg, ui.Pr, ui.Popis1,
+                                                       ui.Popis2, ui.chbLant, ui.chbAct})
+        set.push_back(c);
+    if (includePocet)
+        set.push_back(ui.Pocet);
+    for (Control *c : set)
+        c->setForeColor(st.FontColor);
+}
+
+void MainWindow::Form_Unload()
+{
+    // The saved mode: the disabled mode item, later tests overriding earlier ones.
+    for (Mode m : {Mode::Mr, Mode::Eln, Mode::Nazvy, Mode::Poz, Mode::CT, Mode::Ox, Mode::Vl})
+        if (isActive(m))
+            st.StavText = stavValue(m);
+    writeSettingsFile();
+}
+
+void MainWindow::writeSettingsFile()
+{
+    Settings s;
+    s.stav = st.StavText;
+    const QFont symbols = ui.Z[1]->font();
+    s.fontName = symbols.family();
+    s.fontSize = symbols.pointSizeF();
+    s.bold = symbols.bold();
+    s.italic = symbols.italic();
+    s.bgrS = st.BgrS;
+    s.bgrA = st.BgrA;
+    s.bgrT = st.BgrT;
+    // The chosen background, not the green or red a finished game paints the window with.
+    s.bgr = st.Bgr;
+    s.fontColor = st.FontColor;
+    s.fontColorZn = st.FontColorZn;
+    s.log = ui.mnuLog->isChecked();
+    s.skupiny.clear();
+    if (ui.mnuCAS->isChecked())
+        s.skupiny = QStringLiteral("CAS");
+    if (ui.mnuIUPAC->isChecked())
+        s.skupiny = QStringLiteral("IUPAC");
+    if (ui.mnuIUPAC_old->isChecked())
+        s.skupiny = QStringLiteral("IUPAC_old");
+
+    // Written whole or not at all: a failed write leaves the previous file as it was.
+    const QString path = settingsPath();
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        const QByteArray bytes = settingsfile::write(s);
+        ok = file.write(bytes) == bytes.size() && file.commit();
+    }
+    if (!ok) {
+        file.cancelWriting();
+        message(QStringLiteral("Nastavení se nepodařilo uložit do souboru \u201E%1\u201C.")
+                    .arg(QDir::toNativeSeparators(path)),
+                QString(), Dialogs::Icon::Exclamation);
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <QPoint>
+
+// Where each element stands in the table. Cells are 450 × 480 twips on a grid of 480 × 510;
+// the lanthanoids and actinoids stand in two rows of their own below period 7.
+namespace table {
+
+struct Place {
+    int period = 0; // 1..7; the lanthanoids count to period 6, the actinoids to period 7
+    int group = 0;  // column 1..18; 0 for the lanthanoid and actinoid rows
+};
+
+Place place(int number);
+
+// Top-left corner of cell `number` in twips; cell 0 is the hidden spare in period 7, group 10.
+QPoint cellTopLeft(int number);
+
+// The cell standing in `period` and column `group` of the main block, or 0 if that place is empty.
+int cellAt(int period, int group);
+
+} // namespace table

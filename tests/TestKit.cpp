@@ -1,0 +1,126 @@
+#include "TestKit.h"
+
+#include <QAction>
+#include <QDir>
+#include <QStyleFactory>
+
+void ScriptedDialogs::message(QWidget *, const QString &text, const QString &title, Icon icon)
+{
+    messages.push_back({text, title, icon});
+}
+
+std::optional<OleColor> ScriptedDialogs::chooseColor(QWidget *, OleColor, const std::array<OleColor, 16> &custom)
+{
+    customColoursSeen.push_back(custom);
+    if (colourAnswers.empty())
+        return std::nullopt;
+    const std::optional<OleColor> answer = colourAnswers.front();
+    colourAnswers.pop_front();
+    return answer;
+}
+
+std::optional<Dialogs::FontChoice> ScriptedDialogs::chooseFont(QWidget *, const FontChoice &initial)
+{
+    fontRequests.push_back(initial);
+    if (fontAnswers.empty())
+        return std::nullopt;
+    const std::optional<FontChoice> answer = fontAnswers.front();
+    fontAnswers.pop_front();
+    return answer;
+}
+
+bool ScriptedDialogs::openUrl(const QUrl &url)
+{
+    openedUrls.push_back(url);
+    return openSucceeds;
+}
+
+Services TestServices::services() const
+{
+    Services s;
+    s.dialogs = dialogs;
+    auto queue = randoms;
+    s.random = [queue]() {
+        if (queue->empty())
+            return 0.5;
+        const double r = queue->front();
+        queue->pop_front();
+        queue->push_back(r);
+        return r;
+    };
+    auto now = clock;
+    s.now = [now]() { return *now; };
+    return s;
+}
+
+WindowFixture::WindowFixture(const QByteArray *settings)
+{
+    m_previousDir = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
+    if (settings)
+        testkit::writeFile(m_dir.filePath(QStringLiteral("Alkemo.ini")), *settings);
+    m_window = std::make_unique<MainWindow>(m_services.services());
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QCoreApplication::processEvents();
+}
+
+WindowFixture::~WindowFixture()
+{
+    m_window->setSaveOnClose(false);
+    m_window.reset();
+    QDir::setCurrent(m_previousDir);
+}
+
+void WindowFixture::close()
+{
+    m_window->close();
+}
+
+namespace testkit {
+
+void initApplication()
+{
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+QPoint centre(QWidget *w)
+{
+    return w->rect().center();
+}
+
+void click(QWidget *w, Qt::MouseButton button)
+{
+    QTest::mouseClick(w, button, Qt::NoModifier, centre(w));
+}
+
+void hover(QWidget *w)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(centre(w)), w->mapToGlobal(QPointF(centre(w))), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+void choose(QAction *item)
+{
+    if (item->isEnabled())
+        item->trigger();
+}
+
+} // namespace testkit

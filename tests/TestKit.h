@@ -1,0 +1,89 @@
+#pragma once
+#include <QTemporaryDir>
+#include <QtTest>
+#include <deque>
+#include <memory>
+
+#include "window/MainWindow.h"
+
+// Answers the window's dialogs the way a test says and remembers what was asked.
+class ScriptedDialogs : public Dialogs
+{
+public:
+    struct Message {
+        QString text;
+        QString title;
+        Icon icon;
+    };
+    std::vector<Message> messages;
+    std::deque<std::optional<OleColor>> colourAnswers;     // empty: cancel
+    std::deque<std::optional<FontChoice>> fontAnswers;     // empty: cancel
+    std::vector<std::array<OleColor, 16>> customColoursSeen;
+    std::vector<FontChoice> fontRequests;
+    std::vector<QUrl> openedUrls;
+    bool openSucceeds = true;
+
+    void message(QWidget *, const QString &text, const QString &title, Icon icon) override;
+    std::optional<OleColor> chooseColor(QWidget *, OleColor initial,
+                                        const std::array<OleColor, 16> &customColours) override;
+    std::optional<FontChoice> chooseFont(QWidget *, const FontChoice &initial) override;
+    bool openUrl(const QUrl &url) override;
+};
+
+// A fixed sequence of random numbers (repeated when used up) and a clock that tests move.
+struct TestServices {
+    std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
+    std::shared_ptr<std::deque<double>> randoms = std::make_shared<std::deque<double>>();
+    std::shared_ptr<QDateTime> clock = std::make_shared<QDateTime>(QDate(2026, 12, 12), QTime(10, 0, 0));
+
+    Services services() const;
+};
+
+// A window started in a temporary working directory, optionally with a given Alkemo.ini.
+class WindowFixture
+{
+public:
+    explicit WindowFixture(const QByteArray *settings = nullptr);
+    ~WindowFixture();
+
+    MainWindow &window() { return *m_window; }
+    ScriptedDialogs &dialogs() { return *m_services.dialogs; }
+    TestServices &services() { return m_services; }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    // Closes the window as the user would (the settings file is written).
+    void close();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+    TestServices m_services;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+namespace testkit {
+
+// Czech number and date formats, the Fusion style and the settings every test expects.
+void initApplication();
+
+QByteArray readFile(const QString &path);
+void writeFile(const QString &path, const QByteArray &bytes);
+
+// The widget's centre in its own coordinates.
+QPoint centre(QWidget *w);
+void click(QWidget *w, Qt::MouseButton button = Qt::LeftButton);
+void hover(QWidget *w);
+// Opens a menu item the way a user does, through the action.
+void choose(QAction *item);
+
+} // namespace testkit
+
+// QTEST_MAIN with the test kit's application set-up.
+#define ALKEMO_TEST_MAIN(TestClass)                                                                              \
+    int main(int argc, char *argv[])                                                                           \
+    {                                                                                                          \
+        QApplication app(argc, argv);                                                                          \
+        testkit::initApplication();                                                                            \
+        TestClass tc;                                                                                          \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                             \
+        return QTest::qExec(&tc, argc, argv);                                                                  \
+    }

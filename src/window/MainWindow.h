@@ -170,6 +170,13 @@ public:
 
     // The shared timer's tick.
     void CT_Timer_Timer();
+    static constexpr int kBlinkInterval = 350; // ms between the two colours of a blinking cell
+
+    // Cell n (0..109), or null for any other index.
+    Label *cell(int index) const;
+    void setCellBack(int index, OleColor colour);
+    // Marks cell n with BgrT when it shows the plain background BgrS.
+    void markCell(int index);
 
     // Keys: typed characters (keyboard search) and key releases (arrows, formula entry).
     void Form_KeyPress(int keyAscii);
@@ -225,6 +232,8 @@ private:
     void writeSettingsFile();
     ModeUnit &unit(Mode m);
     void snapBackSize();
+    bool headerMarksAllowed() const;
+    void seriesHover(const QString &name, int leader, int first, int last);
 
     Services m_services;
     QWidget *m_client = nullptr;

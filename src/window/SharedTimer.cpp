@@ -1,5 +1,37 @@
 #include <QTimer>
 
+#include "quiz/IdentificationTest.h"
+#include "views/PropertiesView.h"
 #include "window/MainWindow.h"
 
-void MainWindow::CT_Timer_Timer() {}
+// One tick of the window's one timer. Called by the timer, and directly to start it: a direct
+// call while it is stopped starts it; while it runs, it acts as one extra tick.
+void MainWindow::CT_Timer_Timer()
+{
+    if (!ui.CT_Timer->isActive()) {
+        ui.CT_Timer->start();
+        st.Faze = 0;
+    }
+
+    // The selection blink of the information views; only the oxidation view spares a BgrA cell.
+    Label *hover = cell(st.PosledniZ);
+    if (hover
+        && (isActive(Mode::Nazvy) || isActive(Mode::Eln)
+            || (isActive(Mode::Ox) && hover->backColor() != st.BgrA))) {
+        if (st.Faze == 1) {
+            hover->setBackColor(st.BgrT);
+            st.Faze = 2;
+        } else if (st.Faze == 2) {
+            hover->setBackColor(st.BgrS);
+            st.Faze = 1;
+        } else {
+            ui.CT_Timer->setInterval(kBlinkInterval);
+            st.Faze = 1;
+        }
+    }
+
+    if (isActive(Mode::Vl))
+        m_properties->timerStep();
+    if (isActive(Mode::CT))
+        m_identification->timerStep();
+}

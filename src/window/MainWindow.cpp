@@ -88,6 +88,7 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     container->setMinimumSize(m_client->size());
     setCentralWidget(container);
 
+    setWindowBackColor(m_windowBack); // the designed light blue, until the settings say otherwise
     buildControls();
     buildMenu();
     ui.CT_Timer = new QTimer(this);
@@ -272,9 +273,6 @@ void MainWindow::setWindowBackColor(OleColor c)
     QPalette p = container->palette();
     p.setColor(QPalette::Window, olecolor::toQColor(c));
     container->setPalette(p);
-    QPalette mp = palette();
-    mp.setColor(QPalette::Window, olecolor::toQColor(c));
-    setPalette(mp);
 }
 
 // Keys reach the window's handlers before the control that has the focus gets them.

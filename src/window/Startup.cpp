@@ -10,6 +10,43 @@
 #include "views/ConfigView.h"
 #include "window/MainWindow.h"
 
+namespace {
+
+// The settings kept in the window's fields; the log switch and the scheme live in the menu.
+void takeSettings(FormState &st, const Settings &s)
+{
+    st.StavText = s.stav;
+    st.fontName = s.fontName;
+    st.fontSize = s.fontSize;
+    st.bold = s.bold;
+    st.italic = s.italic;
+    st.BgrS = s.bgrS;
+    st.BgrA = s.bgrA;
+    st.BgrT = s.bgrT;
+    st.Bgr = s.bgr;
+    st.FontColor = s.fontColor;
+    st.FontColorZn = s.fontColorZn;
+}
+
+Settings settingsOf(const FormState &st)
+{
+    Settings s;
+    s.stav = st.StavText;
+    s.fontName = st.fontName;
+    s.fontSize = st.fontSize;
+    s.bold = st.bold;
+    s.italic = st.italic;
+    s.bgrS = st.BgrS;
+    s.bgrA = st.BgrA;
+    s.bgrT = st.BgrT;
+    s.bgr = st.Bgr;
+    s.fontColor = st.FontColor;
+    s.fontColorZn = st.FontColorZn;
+    return s;
+}
+
+} // namespace
+
 QString MainWindow::settingsPath()
 {
     return QDir::current().filePath(settingsfile::kFileName);
@@ -19,18 +56,7 @@ void MainWindow::Form_Load()
 {
     setWindowTitle(QStringLiteral("Alkemo   verze ") + version::text());
 
-    const Settings defaults;
-    st.StavText = defaults.stav;
-    st.fontName = defaults.fontName;
-    st.fontSize = defaults.fontSize;
-    st.bold = defaults.bold;
-    st.italic = defaults.italic;
-    st.BgrS = defaults.bgrS;
-    st.BgrA = defaults.bgrA;
-    st.BgrT = defaults.bgrT;
-    st.Bgr = defaults.bgr;
-    st.FontColor = defaults.fontColor;
-    st.FontColorZn = defaults.fontColorZn;
+    takeSettings(st, Settings{});
     ui.mnuLog->setChecked(false);
 
     bool opened = false;
@@ -91,34 +117,13 @@ void MainWindow::readSettingsFile(bool &opened)
     const QByteArray bytes = file.read(settingsfile::kMaxBytes);
     file.close();
 
-    Settings s;
-    s.stav = st.StavText;
-    s.fontName = st.fontName;
-    s.fontSize = st.fontSize;
-    s.bold = st.bold;
-    s.italic = st.italic;
-    s.bgrS = st.BgrS;
-    s.bgrA = st.BgrA;
-    s.bgrT = st.BgrT;
-    s.bgr = st.Bgr;
-    s.fontColor = st.FontColor;
-    s.fontColorZn = st.FontColorZn;
+    Settings s = settingsOf(st);
     s.log = ui.mnuLog->isChecked();
 
     for (const QString &line : settingsfile::decodeLines(bytes)) {
         QString scheme;
         const settingsfile::Effect effect = settingsfile::readLine(line, s, &scheme);
-        st.StavText = s.stav;
-        st.fontName = s.fontName;
-        st.fontSize = s.fontSize;
-        st.bold = s.bold;
-        st.italic = s.italic;
-        st.BgrS = s.bgrS;
-        st.BgrA = s.bgrA;
-        st.BgrT = s.bgrT;
-        st.Bgr = s.bgr;
-        st.FontColor = s.fontColor;
-        st.FontColorZn = s.fontColorZn;
+        takeSettings(st, s);
         ui.mnuLog->setChecked(s.log);
         switch (effect) {
         case settingsfile::Effect::None: break;
@@ -180,20 +185,14 @@ void MainWindow::Form_Unload()
 
 void MainWindow::writeSettingsFile()
 {
-    Settings s;
-    s.stav = st.StavText;
+    // Font face, size, bold and italic as the cells show them; Bgr is the chosen background, not
+    // the green or red a finished game paints the window with.
+    Settings s = settingsOf(st);
     const QFont symbols = ui.Z[1]->font();
     s.fontName = symbols.family();
     s.fontSize = symbols.pointSizeF();
     s.bold = symbols.bold();
     s.italic = symbols.italic();
-    s.bgrS = st.BgrS;
-    s.bgrA = st.BgrA;
-    s.bgrT = st.BgrT;
-    // The chosen background, not the green or red a finished game paints the window with.
-    s.bgr = st.Bgr;
-    s.fontColor = st.FontColor;
-    s.fontColorZn = st.FontColorZn;
     s.log = ui.mnuLog->isChecked();
     s.skupiny.clear();
     if (ui.mnuCAS->isChecked())

@@ -158,21 +158,9 @@ void MainWindow::endMode(Mode m)
 
 void MainWindow::Z_Click(int index)
 {
-    ElementFields f;
-    f.latin = st.NazevLat;
-    f.english = st.NazevAng;
-    f.german = st.NazevNem;
-    f.ar = st.Ar;
-    f.electronegativity = st.Elneg;
-    f.number = st.Prvek;
-    if (!DataPrvku(index, f))
+    QString configuration;
+    if (!DataPrvku(index, st.NazevLat, st.NazevAng, st.NazevNem, st.Ar, configuration, st.Elneg, st.Prvek))
         return;
-    st.NazevLat = f.latin;
-    st.NazevAng = f.english;
-    st.NazevNem = f.german;
-    st.Ar = f.ar;
-    st.Elneg = f.electronegativity;
-    st.Prvek = f.number;
     m_molar->clearDigitFlag();
 
     if (isActive(Mode::Mr) && m_molar->groupCount() < 20)
@@ -188,5 +176,5 @@ void MainWindow::Z_Click(int index)
     if (isActive(Mode::Ox))
         m_oxidation->click(index);
     if (isActive(Mode::Eln))
-        m_config->click(index, f.configuration);
+        m_config->click(index, configuration);
 }

@@ -1,6 +1,7 @@
 #include "window/Controls.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 
 #include "window/Twips.h"
 
@@ -10,18 +11,26 @@ ControlEvents::ControlEvents(QWidget *control) : QObject(control)
     control->setMouseTracking(true);
 }
 
+// Mouse events end at the control they happen on (a click on a cell is no click on the window
+// behind it): the control handles the event itself first, then its handlers hear of it.
 bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
 {
     auto *w = static_cast<QWidget *>(watched);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto *me = static_cast<QMouseEvent *>(event);
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
+        && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
+        return false;
+    auto *me = static_cast<QMouseEvent *>(event);
+    const QPointer<QWidget> alive(w);
+    static_cast<QObject *>(w)->event(event); // the control's own handling, without passing it on
+    if (!alive)
+        return true;
+    switch (type) {
+    case QEvent::MouseButtonPress:
         m_pressedInside = me->button() == Qt::LeftButton;
         emit mousePressed(me->button());
         break;
-    }
     case QEvent::MouseButtonRelease: {
-        auto *me = static_cast<QMouseEvent *>(event);
         const bool click = m_pressedInside && me->button() == Qt::LeftButton
                            && w->rect().contains(me->position().toPoint());
         m_pressedInside = false;
@@ -33,13 +42,12 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick:
         emit doubleClicked();
         break;
-    case QEvent::MouseMove:
+    default:
         emit mouseMoved();
         break;
-    default:
-        break;
     }
-    return false;
+    event->accept();
+    return true;
 }
 
 Control::Control(QWidget *self, QPalette::ColorRole backRole, QPalette::ColorRole foreRole)

@@ -1,3 +1,46 @@
 #include "window/MainWindow.h"
 
-void MainWindow::Form_KeyPress(int) {}
+// Typing an element's symbol selects the element. The text typed so far shows in the
+// clipboard box as "Najít: " and the text; any character outside "0".."z" ends the search.
+void MainWindow::Form_KeyPress(int c)
+{
+    if (isActive(Mode::Mr) || st.Otazka != 0)
+        return;
+    auto hideDisplay = [this] {
+        ui.Text[8]->hide();
+        ui.Frame->hide();
+    };
+    if (c < 48 || c > 122) {
+        st.searchText.clear();
+        hideDisplay();
+        return;
+    }
+    if (c < 65)
+        return; // digits and the signs after them change nothing
+
+    const QChar typed(c);
+    if (st.searchText.size() == 2) {
+        st.searchText.clear();
+        hideDisplay();
+    }
+    if (st.searchText.size() == 1)
+        st.searchText += typed.toLower();
+    if (st.searchText.isEmpty())
+        st.searchText = typed.toUpper();
+
+    // The old selection and hover marks go first, whether or not the text names an element.
+    for (int j = 1; j <= 109; ++j) {
+        Label *cell = ui.Z[size_t(j)];
+        if (cell->backColor() == st.BgrA)
+            cell->setBackColor(st.BgrS);
+        if (cell->backColor() == st.BgrT)
+            cell->setBackColor(st.BgrS);
+    }
+    for (int i = 1; i <= 109; ++i)
+        if (st.searchText == ui.Z[size_t(i)]->text())
+            Z_Click(i);
+
+    ui.Text[8]->show();
+    ui.Frame->show();
+    ui.Text[8]->setText(QStringLiteral("Najít: ") + st.searchText);
+}

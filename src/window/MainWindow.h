@@ -217,6 +217,10 @@ public:
     PositionTest &positionTest() { return *m_position; }
     IdentificationTest &identification() { return *m_identification; }
 
+signals:
+    // A mode's ending routine has run.
+    void modeEnded(Mode mode);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

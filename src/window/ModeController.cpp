@@ -153,6 +153,7 @@ void MainWindow::endMode(Mode m)
         a->setEnabled(true);
     if (QWidget *marker = markerControl(m))
         marker->hide();
+    emit modeEnded(m);
 }
 
 void MainWindow::Z_Click(int index)

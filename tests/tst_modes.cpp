@@ -1,0 +1,128 @@
+#include <QAction>
+
+#include "TestKit.h"
+
+namespace {
+
+QAction *item(MainWindow &w, Mode m)
+{
+    return w.modeItem(m);
+}
+
+// Starts mode `m` as the user does, from its menu item.
+void start(MainWindow &w, Mode m)
+{
+    testkit::choose(item(w, m));
+}
+
+} // namespace
+
+// The mode controller: which ending routine runs when a mode starts, which items end disabled,
+// and where a cell click goes.
+class ModesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void switching_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        for (Mode from : kAllModes)
+            for (Mode to : kAllModes)
+                if (from != to)
+                    QTest::addRow("%s to %s", qPrintable(stavValue(from)), qPrintable(stavValue(to)))
+                        << int(from) << int(to);
+    }
+
+    void switching()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        start(w, Mode(from));
+        if (Mode(from) == Mode::CT && w.ui.CT_obr->isVisible()) {
+            // The identification test's start picture lets no other mode start.
+            std::vector<Mode> ended;
+            connect(&w, &MainWindow::modeEnded, [&](Mode m) { ended.push_back(m); });
+            start(w, Mode(to));
+            QVERIFY(ended.empty());
+            QVERIFY(w.isActive(Mode::CT));
+            QVERIFY(!w.isActive(Mode(to)));
+            return;
+        }
+        std::vector<Mode> ended;
+        connect(&w, &MainWindow::modeEnded, [&](Mode m) { ended.push_back(m); });
+        start(w, Mode(to));
+        QCOMPARE(ended, std::vector<Mode>{Mode(from)});
+        for (Mode m : kAllModes)
+            QCOMPARE(w.isActive(m), m == Mode(to));
+        QCOMPARE(w.ui.mnuBarvyBgr->isEnabled(), Mode(to) != Mode::Vl);
+        QCOMPARE(w.ui.mnuBarvy0->isEnabled(), Mode(to) != Mode::Poz && Mode(to) != Mode::CT);
+        if (QWidget *marker = w.markerControl(Mode(from)))
+            QVERIFY(!marker->isVisible());
+        if (QWidget *marker = w.markerControl(Mode(to)); marker && Mode(to) != Mode::CT)
+            QVERIFY(marker->isVisible());
+    }
+
+    void theTestMenuItselfDoesNothing()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        w.ui.mnuTest->trigger();
+        QVERIFY(w.isActive(Mode::Nazvy));
+    }
+
+    void shutdownSavesTheActiveMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("configuration") << int(Mode::Eln) << QByteArray("Stav: Eln\r\n");
+        QTest::newRow("oxidation") << int(Mode::Ox) << QByteArray("Stav: OxCisla\r\n");
+        QTest::newRow("properties") << int(Mode::Vl) << QByteArray("Stav: Vlastnosti\r\n");
+        QTest::newRow("position test") << int(Mode::Poz) << QByteArray("Stav: Test Pozice\r\n");
+        QTest::newRow("identification") << int(Mode::CT) << QByteArray("Stav: Test \xC8T\r\n");
+    }
+
+    void shutdownSavesTheActiveMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, line);
+        WindowFixture fx;
+        start(fx.window(), Mode(mode));
+        fx.close();
+        QVERIFY(testkit::readFile(fx.path("Alkemo.ini")).startsWith(line));
+    }
+
+    // Every click first looks the element up; the properties view has no branch of its own.
+    void clickInThePropertiesViewOnlyLooksUp()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        start(w, Mode::Vl);
+        const OleColor before = w.ui.Z[11]->backColor();
+        testkit::click(w.ui.Z[11]);
+        QCOMPARE(w.st.Prvek, qint16(11));
+        QCOMPARE(w.st.NazevLat, QStringLiteral("Natrium"));
+        QCOMPARE(w.st.Ar, 22.98977);
+        QCOMPARE(w.st.Elneg, 0.9f);
+        QCOMPARE(w.ui.Z[11]->backColor(), before);
+        QCOMPARE(w.ui.Text[2]->text(), QStringLiteral("  Latinský název"));
+    }
+
+    // The names branch runs only while the names view is active.
+    void clickGoesToTheActiveView()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        testkit::click(w.ui.Z[26]);
+        QCOMPARE(w.ui.Text[2]->text(), QStringLiteral("  Ferrum"));
+        start(w, Mode::Ox);
+        testkit::click(w.ui.Z[11]);
+        QCOMPARE(w.ui.Text[2]->text(), QStringLiteral("  Ferrum"));
+        QCOMPARE(w.st.Prvek, qint16(11));
+    }
+};
+
+ALKEMO_TEST_MAIN(ModesTest)
+#include "tst_modes.moc"

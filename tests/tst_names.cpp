@@ -1,0 +1,222 @@
+#include <QAction>
+#include <QClipboard>
+
+#include "TestKit.h"
+
+namespace {
+
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+void typeKey(MainWindow &w, Qt::Key key, const QString &text = {})
+{
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget *>(&w), key,
+                    Qt::NoModifier);
+    Q_UNUSED(text);
+}
+
+void typeText(MainWindow &w, const QString &text)
+{
+    Q_UNUSED(w);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+} // namespace
+
+// The names view, its clipboard box, the arrow keys and the keyboard search.
+class NamesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void showsTheClickedElement()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        QCOMPARE(w.ui.Text[1]->text(), QStringLiteral("  Český název"));
+        QCOMPARE(w.ui.Text[4]->text(), QStringLiteral("  Německý název"));
+        QVERIFY(w.ui.Czech->isVisible() && w.ui.German->isVisible() && w.ui.Data[3]->isVisible());
+        QVERIFY(!w.ui.Frame->isVisible());
+
+        testkit::click(w.ui.Z[11]);
+        QCOMPARE(w.ui.Text[1]->text(), QStringLiteral("  Sodík  "));
+        QCOMPARE(w.ui.Text[2]->text(), QStringLiteral("  Natrium"));
+        QCOMPARE(w.ui.Text[3]->text(), QStringLiteral("  Sodium"));
+        QCOMPARE(w.ui.Text[4]->text(), QStringLiteral("  r Natrium"));
+        QCOMPARE(w.ui.Text[5]->text(), QStringLiteral("11"));
+        QCOMPARE(w.ui.Text[6]->text(), QStringLiteral("22,98977"));
+        QCOMPARE(w.ui.Text[7]->text(), QStringLiteral("0,9"));
+        QCOMPARE(w.ui.Z[11]->backColor(), w.st.BgrA);
+
+        testkit::click(w.ui.Z[43]);
+        QCOMPARE(w.ui.Z[11]->backColor(), w.st.BgrS);
+        QCOMPARE(w.ui.Text[6]->text(), QStringLiteral("98"));
+        QCOMPARE(w.ui.Text[7]->text(), QStringLiteral("2,1"));
+        testkit::click(w.ui.Z[2]);
+        QCOMPARE(w.ui.Text[7]->text(), QStringLiteral("0"));
+        QCOMPARE(w.ui.Text[6]->text(), QStringLiteral("4,002602"));
+    }
+
+    void copiesWithoutTheBlanks_data()
+    {
+        QTest::addColumn<int>("element");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("Latin of sodium") << 11 << 2 << "Natrium";
+        QTest::newRow("Czech of hydrogen") << 1 << 1 << "Vodík";
+        QTest::newRow("Czech of promethium") << 61 << 1 << "Promethium";
+        QTest::newRow("German of iron") << 26 << 4 << "s Eisen";
+        QTest::newRow("number") << 79 << 5 << "79";
+        QTest::newRow("mass") << 79 << 6 << "196,96655";
+    }
+
+    void copiesWithoutTheBlanks()
+    {
+        QFETCH(int, element);
+        QFETCH(int, box);
+        QFETCH(QString, copied);
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        testkit::click(w.ui.Z[size_t(element)]);
+        testkit::click(w.ui.Text[size_t(box)]);
+        QCOMPARE(clipboardText(), copied);
+        QVERIFY(w.ui.Frame->isVisible());
+        QCOMPARE(w.ui.Text[8]->text(), copied);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.ui.Blank));
+    }
+
+    void theClipboardBox()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        testkit::click(w.ui.Z[9]);
+        testkit::click(w.ui.Data[3]); // the legend "E" copies the electronegativity
+        QCOMPARE(clipboardText(), QStringLiteral("4"));
+        QCOMPARE(w.ui.Text[8]->text(), QStringLiteral("4"));
+        testkit::click(w.ui.Text[8]); // clicking the box itself empties the clipboard
+        QCOMPARE(clipboardText(), QString());
+        QVERIFY(!w.ui.Frame->isVisible());
+        QCOMPARE(w.ui.Text[8]->text(), QString());
+
+        testkit::click(w.ui.Text[3]);
+        QVERIFY(w.ui.Frame->isVisible());
+        w.ui.Text[5]->clear();
+        testkit::click(w.ui.Text[5]); // an empty box empties it too
+        QCOMPARE(clipboardText(), QString());
+        QVERIFY(!w.ui.Frame->isVisible());
+
+        // Entering the view always empties the clipboard.
+        QGuiApplication::clipboard()->setText(QStringLiteral("something"));
+        testkit::choose(w.ui.mnuOx);
+        testkit::choose(w.ui.mnuNazvy);
+        QCOMPARE(clipboardText(), QString());
+        QCOMPARE(w.ui.Text[2]->text(), QStringLiteral("  Fluorum")); // the current element shows at once
+    }
+
+    void arrowKeys_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("up from lithium") << 3 << int(Qt::Key_Up) << 1;
+        QTest::newRow("up from beryllium stays") << 4 << int(Qt::Key_Up) << 4;
+        QTest::newRow("up from neon") << 10 << int(Qt::Key_Up) << 2;
+        QTest::newRow("up from calcium") << 20 << int(Qt::Key_Up) << 12;
+        QTest::newRow("up from scandium stays") << 21 << int(Qt::Key_Up) << 21;
+        QTest::newRow("up from gallium") << 31 << int(Qt::Key_Up) << 13;
+        QTest::newRow("up from lanthanum") << 57 << int(Qt::Key_Up) << 39;
+        QTest::newRow("up from cerium stays") << 58 << int(Qt::Key_Up) << 58;
+        QTest::newRow("up from hafnium") << 72 << int(Qt::Key_Up) << 40;
+        QTest::newRow("up from thorium") << 90 << int(Qt::Key_Up) << 58;
+        QTest::newRow("down from hydrogen") << 1 << int(Qt::Key_Down) << 3;
+        QTest::newRow("down from helium") << 2 << int(Qt::Key_Down) << 10;
+        QTest::newRow("down from magnesium") << 12 << int(Qt::Key_Down) << 20;
+        QTest::newRow("down from aluminium") << 13 << int(Qt::Key_Down) << 31;
+        QTest::newRow("down from yttrium") << 39 << int(Qt::Key_Down) << 57;
+        QTest::newRow("down from cerium") << 58 << int(Qt::Key_Down) << 90;
+        QTest::newRow("down from iridium") << 77 << int(Qt::Key_Down) << 109;
+        QTest::newRow("down from platinum stays") << 78 << int(Qt::Key_Down) << 78;
+        QTest::newRow("right from meitnerium stays") << 109 << int(Qt::Key_Right) << 109;
+        QTest::newRow("right from helium") << 2 << int(Qt::Key_Right) << 3;
+        QTest::newRow("left from hydrogen stays") << 1 << int(Qt::Key_Left) << 1;
+        QTest::newRow("left from cerium") << 58 << int(Qt::Key_Left) << 57;
+        QTest::newRow("nothing shown, up") << 0 << int(Qt::Key_Up) << 44;
+        QTest::newRow("nothing shown, right") << 0 << int(Qt::Key_Right) << 1;
+        QTest::newRow("nothing shown, a digit") << 0 << int(Qt::Key_7) << 44;
+    }
+
+    void arrowKeys()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        if (from > 0)
+            testkit::click(w.ui.Z[size_t(from)]);
+        typeKey(w, Qt::Key(key));
+        QTEST(int(w.st.Prvek), "to");
+        QCOMPARE(w.ui.Text[5]->text(), QString::number(w.st.Prvek));
+        QCOMPARE(w.ui.Z[size_t(w.st.Prvek)]->backColor(), w.st.BgrA);
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("selected"); // 0: nothing selected
+        QTest::addColumn<QString>("display"); // empty: hidden
+        QTest::newRow("c selects carbon") << "c" << 6 << "Najít: C";
+        QTest::newRow("c then A selects calcium") << "cA" << 20 << "Najít: Ca";
+        QTest::newRow("X selects nothing") << "X" << 0 << "Najít: X";
+        QTest::newRow("X then e selects xenon") << "Xe" << 54 << "Najít: Xe";
+        QTest::newRow("a third letter starts over") << "Can" << 7 << "Najít: N";
+        QTest::newRow("a digit changes nothing") << "Ca5" << 20 << "Najít: Ca";
+        QTest::newRow("a blank ends the search") << "Ca " << 20 << "";
+        QTest::newRow("after a blank a new search") << "Ca h" << 1 << "Najít: H";
+        QTest::newRow("H after a selection") << "FeH" << 1 << "Najít: H";
+    }
+
+    void search()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, selected);
+        QFETCH(QString, display);
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        testkit::click(w.ui.Z[80]);
+        testkit::hover(w.ui.Perioda[2]); // hover marks too go with a new search
+        typeText(w, typed);
+        QList<int> withBgrA, withBgrT;
+        for (int i = 1; i <= 109; ++i) {
+            if (w.ui.Z[size_t(i)]->backColor() == w.st.BgrA)
+                withBgrA << i;
+            if (w.ui.Z[size_t(i)]->backColor() == w.st.BgrT)
+                withBgrT << i;
+        }
+        QCOMPARE(withBgrA, selected ? QList<int>{selected} : QList<int>{});
+        if (typed.contains(QRegularExpression("[a-zA-Z]")))
+            QVERIFY(withBgrT.isEmpty());
+        QCOMPARE(w.ui.Frame->isVisible(), !display.isEmpty());
+        if (!display.isEmpty())
+            QCOMPARE(w.ui.Text[8]->text(), display);
+    }
+
+    void noSearchInTheCalculatorOrDuringAQuestion()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        testkit::choose(w.ui.mnuMr);
+        typeText(w, "N");
+        QVERIFY(w.st.searchText.isEmpty());
+        testkit::choose(w.ui.mnuNazvy);
+        w.st.Otazka = 12;
+        typeText(w, "N");
+        QVERIFY(w.st.searchText.isEmpty());
+        w.st.Otazka = 0;
+        typeText(w, "N");
+        QCOMPARE(w.st.Prvek, qint16(7));
+    }
+};
+
+ALKEMO_TEST_MAIN(NamesTest)
+#include "tst_names.moc"

@@ -1,0 +1,169 @@
+#include "TestKit.h"
+#include "window/SettingsFile.h"
+
+// The settings file's text, read and written without any window.
+class SettingsFileTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void defaultsAreWrittenByteForByte()
+    {
+        Settings s;
+        s.skupiny = QStringLiteral("CAS");
+        const QByteArray expected = "Stav: Nazvy\r\nFont: Arial\r\nSize: 10\r\nBold: False\r\nItalic: False\r\n"
+                                    "BgrS: 8454143\r\nBgrA: 8421631\r\nBgrT: 12632319\r\nBgr: 16761024\r\n"
+                                    "FontColor: 0\r\nFontColorZn: 0\r\nLog: False\r\nSkupiny: CAS\r\n";
+        QCOMPARE(settingsfile::write(s), expected);
+    }
+
+    void writesWindows1250AndRoundedSize()
+    {
+        Settings s;
+        s.stav = QStringLiteral("Test ČT");
+        s.fontSize = 9.75;
+        s.bold = true;
+        const QByteArray bytes = settingsfile::write(s);
+        QVERIFY(bytes.startsWith("Stav: Test \xC8T\r\n"));
+        QVERIFY(bytes.contains("\r\nSize: 10\r\nBold: True\r\n"));
+        s.fontSize = 8.25;
+        QVERIFY(settingsfile::write(s).contains("\r\nSize: 8\r\n"));
+        QVERIFY(settingsfile::write(Settings{}).endsWith("\r\nSkupiny: \r\n"));
+    }
+
+    void writtenTextReadsBack()
+    {
+        Settings s;
+        s.stav = QStringLiteral("Test ČT");
+        s.fontName = QStringLiteral("Liberation Serif");
+        s.fontSize = 12;
+        s.bold = s.italic = s.log = true;
+        s.bgrS = 1;
+        s.bgr = 0xFFFFFF;
+        s.fontColor = 0x123456;
+        s.fontColorZn = 0;
+        s.skupiny = QStringLiteral("IUPAC_old");
+        Settings r;
+        QString scheme;
+        for (const QString &line : settingsfile::decodeLines(settingsfile::write(s)))
+            settingsfile::readLine(line, r, &scheme);
+        QCOMPARE(r.stav, s.stav);
+        QCOMPARE(r.fontName, s.fontName);
+        QCOMPARE(r.fontSize, 12.0);
+        QVERIFY(r.bold && r.italic && r.log);
+        QCOMPARE(r.bgrS, OleColor(1));
+        QCOMPARE(r.bgr, OleColor(0xFFFFFF));
+        QCOMPARE(r.fontColor, OleColor(0x123456));
+        QCOMPARE(scheme, QStringLiteral("IUPAC_old"));
+    }
+
+    // One line against fresh defaults: which field it changes and to what.
+    void readRules_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+
+        QTest::newRow("mode") << "Stav: Mr" << "stav" << "Mr";
+        QTest::newRow("trimmed key and value") << "  Stav :   Eln   " << "stav" << "Eln";
+        QTest::newRow("key is case-sensitive") << "stav: Mr" << "stav" << "Nazvy";
+        QTest::newRow("value cut at a colon") << "Font: Times: New" << "font" << "Times";
+        QTest::newRow("size 6 taken") << "Size: 6" << "size" << "6";
+        QTest::newRow("size 12 taken") << "Size: 12" << "size" << "12";
+        QTest::newRow("size 5 ignored") << "Size: 5" << "size" << "10";
+        QTest::newRow("size 13 ignored") << "Size: 13" << "size" << "10";
+        QTest::newRow("size not a number") << "Size: big" << "size" << "10";
+        QTest::newRow("bold True") << "Bold: True" << "bold" << "1";
+        QTest::newRow("bold Pravda") << "Bold: Pravda" << "bold" << "1";
+        QTest::newRow("bold lower-case true") << "Bold: true" << "bold" << "0";
+        QTest::newRow("italic Pravda") << "Italic: Pravda" << "italic" << "1";
+        QTest::newRow("cell background 0 ignored") << "BgrS: 0" << "bgrS" << "8454143";
+        QTest::newRow("cell background taken") << "BgrS: 255" << "bgrS" << "255";
+        QTest::newRow("negative colour ignored") << "BgrA: -5" << "bgrA" << "8421631";
+        QTest::newRow("colour beyond 24 bits ignored") << "BgrT: 4294967295" << "bgrT" << "12632319";
+        QTest::newRow("fractional colour ignored") << "Bgr: 12.5" << "bgr" << "16761024";
+        QTest::newRow("text colour 0 taken") << "FontColor: 0" << "fontColor" << "0";
+        QTest::newRow("symbol colour taken") << "FontColorZn: 255" << "fontColorZn" << "255";
+        QTest::newRow("empty value ignored") << "FontColorZn:   " << "fontColorZn" << "0";
+        QTest::newRow("empty mode ignored") << "Stav:" << "stav" << "Nazvy";
+        QTest::newRow("log True") << "Log: True" << "log" << "1";
+        QTest::newRow("log Pravda") << "Log: Pravda" << "log" << "1";
+        QTest::newRow("log Nepravda") << "Log: Nepravda" << "log" << "0";
+        QTest::newRow("no colon") << "Stav Mr" << "stav" << "Nazvy";
+        QTest::newRow("unknown scheme") << "Skupiny: ISO" << "skupiny" << "";
+        QTest::newRow("scheme") << "Skupiny: IUPAC" << "skupiny" << "IUPAC";
+    }
+
+    void readRules()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, field);
+        Settings s;
+        settingsfile::readLine(line, s);
+        const QMap<QString, QString> fields = {
+            {"stav", s.stav},
+            {"font", s.fontName},
+            {"size", QString::number(s.fontSize)},
+            {"bold", QString::number(s.bold)},
+            {"italic", QString::number(s.italic)},
+            {"bgrS", QString::number(s.bgrS)},
+            {"bgrA", QString::number(s.bgrA)},
+            {"bgrT", QString::number(s.bgrT)},
+            {"bgr", QString::number(s.bgr)},
+            {"fontColor", QString::number(s.fontColor)},
+            {"fontColorZn", QString::number(s.fontColorZn)},
+            {"log", QString::number(s.log)},
+            {"skupiny", s.skupiny},
+        };
+        QVERIFY(fields.contains(field));
+        QTEST(fields.value(field), "value");
+    }
+
+    void linesThatActAtOnce()
+    {
+        Settings s;
+        QString scheme;
+        QCOMPARE(settingsfile::readLine("Bgr: 0", s), settingsfile::Effect::ApplyBgr);
+        QCOMPARE(settingsfile::readLine("FontColor: x", s), settingsfile::Effect::ApplyFontColor);
+        QCOMPARE(settingsfile::readLine("Skupiny: IUPAC_old", s, &scheme), settingsfile::Effect::Scheme);
+        QCOMPARE(scheme, QStringLiteral("IUPAC_old"));
+        QCOMPARE(settingsfile::readLine("Skupiny: cas", s), settingsfile::Effect::None);
+    }
+
+    void badBytesNeverBreakTheGoodLines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("stav");
+        QTest::newRow("NUL and binary") << QByteArray("\x00\x01\xff\xfe\r\nStav: Mr\r\n\x00Size: 12", 27) << "Mr";
+        QTest::newRow("lone CR ends a line") << QByteArray("Font: X\rStav: Eln\r") << "Eln";
+        QTest::newRow("LF only") << QByteArray("Stav: OxCisla\nBold: True\n") << "OxCisla";
+        QTest::newRow("bytes Windows-1250 lacks") << QByteArray("Stav: \x81\x83\x88\x90\x98\r\nStav: Mr\r\n") << "Mr";
+        QTest::newRow("very long line") << (QByteArray(20000, 'x') + "\r\nStav: Mr\r\n") << "Mr";
+        QTest::newRow("long line with a key") << ("Stav: " + QByteArray(5000, 'y') + "\r\n") << "Nazvy";
+    }
+
+    void badBytesNeverBreakTheGoodLines()
+    {
+        QFETCH(QByteArray, bytes);
+        Settings s;
+        for (const QString &line : settingsfile::decodeLines(bytes))
+            settingsfile::readLine(line, s);
+        QTEST(s.stav, "stav");
+    }
+
+    void onlyAPrefixOfAHugeFileIsRead()
+    {
+        QByteArray bytes = "Stav: Mr\r\n";
+        bytes += QByteArray(int(settingsfile::kMaxBytes), '\n');
+        bytes += "Stav: Eln\r\n";
+        Settings s;
+        QElapsedTimer clock;
+        clock.start();
+        for (const QString &line : settingsfile::decodeLines(bytes))
+            settingsfile::readLine(line, s);
+        QCOMPARE(s.stav, QStringLiteral("Mr"));
+        QVERIFY(clock.elapsed() < 1000);
+    }
+};
+
+ALKEMO_TEST_MAIN(SettingsFileTest)
+#include "tst_settingsfile.moc"

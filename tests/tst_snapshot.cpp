@@ -1,0 +1,41 @@
+#include <QProcess>
+
+#include "TestKit.h"
+
+// The program's --snapshot option, run as a separate process.
+class SnapshotTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void drawsTheWindowWithoutWritingSettings()
+    {
+        QTemporaryDir dir;
+        const QByteArray ini = "Stav: Mr\r\nSkupiny: IUPAC\r\n";
+        testkit::writeFile(dir.filePath("Alkemo.ini"), ini);
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(QStringLiteral(ALKEMO_BINARY), {"-platform", "offscreen", "--snapshot", dir.filePath("w.png")});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        QImage image(dir.filePath("w.png"));
+        QVERIFY(!image.isNull());
+        QVERIFY(image.width() >= 605 && image.height() > 346);
+        QCOMPARE(testkit::readFile(dir.filePath("Alkemo.ini")), ini);
+    }
+
+    void aBadPathFails()
+    {
+        QTemporaryDir dir;
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(QStringLiteral(ALKEMO_BINARY),
+                {"-platform", "offscreen", "--snapshot", dir.filePath("no/such/folder/w.png")});
+        QVERIFY(p.waitForFinished(30000));
+        QVERIFY(p.exitCode() != 0);
+        QVERIFY(p.readAllStandardError().contains("cannot write the snapshot"));
+        QVERIFY(!QFile::exists(dir.filePath("Alkemo.ini")));
+    }
+};
+
+ALKEMO_TEST_MAIN(SnapshotTest)
+#include "tst_snapshot.moc"

@@ -1,0 +1,222 @@
+#include <QAction>
+#include <QDir>
+
+#include "TestKit.h"
+#include "data/PrvkyData.h"
+
+namespace {
+
+const QByteArray kDefaultFile = "Stav: Nazvy\r\nFont: Arial\r\nSize: 10\r\nBold: False\r\nItalic: False\r\n"
+                                "BgrS: 8454143\r\nBgrA: 8421631\r\nBgrT: 12632319\r\nBgr: 16761024\r\n"
+                                "FontColor: 0\r\nFontColorZn: 0\r\nLog: False\r\nSkupiny: CAS\r\n";
+
+QStringList headerCaptions(MainWindow &w)
+{
+    QStringList out;
+    for (int i = 1; i <= 18; ++i)
+        out << w.ui.Skupina[size_t(i)]->text();
+    return out;
+}
+
+} // namespace
+
+// Start-up from a working directory with or without Alkemo.ini, and the file written at the end.
+class StartupTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void withoutAFile()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Alkemo   verze 3.00"));
+        QVERIFY(w.ui.mnuCAS->isChecked());
+        QVERIFY(!w.ui.mnuIUPAC->isChecked() && !w.ui.mnuIUPAC_old->isChecked());
+        QCOMPARE(w.ui.Skupina[8]->text(), QString());
+        QCOMPARE(w.ui.Skupina[10]->text(), QString());
+        QCOMPARE(w.ui.Skupina[9]->text(), QStringLiteral("VIIIB"));
+        QVERIFY(!w.ui.mnuLog->isChecked());
+        QVERIFY(w.isActive(Mode::Nazvy));
+        QCOMPARE(w.st.CeskeNazvy[1], QStringLiteral("  Vodík  "));
+        QCOMPARE(w.st.CeskeNazvy[61], QStringLiteral("Promethium  "));
+        QCOMPARE(w.st.CeskeNazvy[100], QStringLiteral("  Fermium   "));
+        QCOMPARE(w.st.CeskeNazvy[0], QString());
+        QCOMPARE(w.st.CeskeNazvy[110], QString());
+        QCOMPARE(w.ui.Z[5]->backColor(), OleColor(0x80FFFF));
+        QCOMPARE(w.ui.Z[103]->foreColor(), OleColor(0));
+        QCOMPARE(w.ui.Z[1]->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(w.ui.Z[1]->font().pointSizeF(), 10.0);
+        QVERIFY(!w.ui.Z[1]->font().bold());
+        QCOMPARE(w.ui.TestP->font().pointSizeF(), 13.0);
+        QCOMPARE(w.ui.Text[3]->backColor(), OleColor(0xFFC0C0));
+        QCOMPARE(w.windowBackColor(), OleColor(0xFFC0C0));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.ui.Blank));
+
+        fx.close();
+        QCOMPARE(testkit::readFile(fx.path("Alkemo.ini")), kDefaultFile);
+    }
+
+    void appliesTheFile()
+    {
+        const QByteArray ini = "Font: Liberation Serif\r\nSize: 12\r\nBold: Pravda\r\nItalic: True\r\n"
+                               "BgrS: 65535\r\nBgrA: 255\r\nBgrT: 65280\r\nBgr: 16777215\r\nFontColor: 128\r\n"
+                               "FontColorZn: 32768\r\nLog: True\r\nSkupiny: IUPAC\r\nStav: Mr\r\n";
+        WindowFixture fx(&ini);
+        MainWindow &w = fx.window();
+        QCOMPARE(w.st.BgrS, OleColor(65535));
+        QCOMPARE(w.st.BgrA, OleColor(255));
+        QCOMPARE(w.st.BgrT, OleColor(65280));
+        QCOMPARE(w.windowBackColor(), OleColor(0xFFFFFF));
+        QCOMPARE(w.ui.Frame->backColor(), OleColor(0xFFFFFF));
+        QCOMPARE(w.ui.chbAct->backColor(), OleColor(0xFFFFFF));
+        QCOMPARE(w.ui.Text[8]->backColor(), OleColor(0xFFFFFF));
+        QCOMPARE(w.ui.Zn[14]->backColor(), OleColor(65535));
+        for (int i : {1, 57, 109}) {
+            QCOMPARE(w.ui.Z[size_t(i)]->backColor(), OleColor(65535));
+            QCOMPARE(w.ui.Z[size_t(i)]->foreColor(), OleColor(32768));
+            QCOMPARE(w.ui.Z[size_t(i)]->font().family(), QStringLiteral("Liberation Serif"));
+            QCOMPARE(w.ui.Z[size_t(i)]->font().pointSizeF(), 12.0);
+            QVERIFY(w.ui.Z[size_t(i)]->font().bold());
+            QVERIFY(w.ui.Z[size_t(i)]->font().italic());
+        }
+        QCOMPARE(w.ui.TestP->font().pointSizeF(), 15.0);
+        QCOMPARE(w.ui.TestP->foreColor(), OleColor(32768));
+        for (Control *c : std::initializer_list<Control *>{w.ui.Perioda[4], w.ui.Skupina[1], w.ui.Skupina[17],
+                                                           w.ui.Skupina[18], w.ui.Data[2], w.ui.Text[1],
+                                                           w.ui.Pocet, w.ui.Popis2, w.ui.AboutBox})
+            QCOMPARE(c->foreColor(), OleColor(128));
+        QVERIFY(w.ui.mnuLog->isChecked());
+        QVERIFY(w.ui.mnuIUPAC->isChecked());
+        QVERIFY(!w.ui.mnuCAS->isChecked());
+        QCOMPARE(headerCaptions(w).join(','), QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18"));
+        QVERIFY(w.isActive(Mode::Mr));
+        QVERIFY(!w.isActive(Mode::Nazvy));
+
+        fx.close();
+        const QByteArray written = testkit::readFile(fx.path("Alkemo.ini"));
+        QCOMPARE(written, QByteArray("Stav: Mr\r\nFont: Liberation Serif\r\nSize: 12\r\nBold: True\r\nItalic: True\r\n"
+                                     "BgrS: 65535\r\nBgrA: 255\r\nBgrT: 65280\r\nBgr: 16777215\r\nFontColor: 128\r\n"
+                                     "FontColorZn: 32768\r\nLog: True\r\nSkupiny: IUPAC\r\n"));
+    }
+
+    void savedMode_data()
+    {
+        QTest::addColumn<QByteArray>("stav");
+        QTest::addColumn<int>("mode"); // -1: none
+        QTest::newRow("names") << QByteArray("Nazvy") << int(Mode::Nazvy);
+        QTest::newRow("configuration") << QByteArray("Eln") << int(Mode::Eln);
+        QTest::newRow("oxidation") << QByteArray("OxCisla") << int(Mode::Ox);
+        QTest::newRow("calculator") << QByteArray("Mr") << int(Mode::Mr);
+        QTest::newRow("properties") << QByteArray("Vlastnosti") << int(Mode::Vl);
+        QTest::newRow("position test") << QByteArray("Test Pozice") << int(Mode::Poz);
+        QTest::newRow("identification") << QByteArray("Test \xC8T") << int(Mode::CT);
+        QTest::newRow("lower case names no mode") << QByteArray("test \xE8t") << -1;
+        QTest::newRow("unknown") << QByteArray("Kalkulacka") << -1;
+    }
+
+    void savedMode()
+    {
+        QFETCH(QByteArray, stav);
+        QFETCH(int, mode);
+        const QByteArray ini = "Stav: " + stav + "\r\nSkupiny: CAS\r\n";
+        WindowFixture fx(&ini);
+        for (Mode m : kAllModes)
+            QCOMPARE(fx.window().isActive(m), int(m) == mode);
+        if (mode >= 0)
+            return;
+        // No mode active: the value read is written back unchanged.
+        fx.close();
+        QVERIFY(testkit::readFile(fx.path("Alkemo.ini")).startsWith("Stav: " + stav + "\r\n"));
+    }
+
+    void fileWithoutSchemeChecksNone()
+    {
+        const QByteArray ini = "Stav: Nazvy\r\n";
+        WindowFixture fx(&ini);
+        MainWindow &w = fx.window();
+        QVERIFY(!w.ui.mnuCAS->isChecked() && !w.ui.mnuIUPAC->isChecked() && !w.ui.mnuIUPAC_old->isChecked());
+        QCOMPARE(w.ui.Skupina[3]->text(), QStringLiteral("IIIB"));
+        QCOMPARE(w.ui.Skupina[8]->text(), QString());
+        fx.close();
+        QVERIFY(testkit::readFile(fx.path("Alkemo.ini")).endsWith("\r\nLog: False\r\nSkupiny: \r\n"));
+    }
+
+    void schemesFromTheMenu()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        testkit::choose(w.ui.mnuIUPAC);
+        QCOMPARE(headerCaptions(w).join(','), QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18"));
+        QVERIFY(w.ui.mnuIUPAC->isChecked() && !w.ui.mnuCAS->isChecked());
+        testkit::choose(w.ui.mnuIUPAC_old);
+        QCOMPARE(headerCaptions(w).join(','), QStringLiteral("IA,IIA,IIIA,IVA,VA,VIA,VIIA,––,VIIIA,––,IB,IIB,"
+                                                             "IIIB,IVB,VB,VIB,VIIB,VIIIB"));
+        QVERIFY(w.ui.mnuIUPAC_old->isChecked() && !w.ui.mnuIUPAC->isChecked());
+        testkit::choose(w.ui.mnuCAS);
+        QCOMPARE(headerCaptions(w).join(','), QStringLiteral("IA,IIA,IIIB,IVB,VB,VIB,VIIB,––,VIIIB,––,IB,IIB,"
+                                                             "IIIA,IVA,VA,VIA,VIIA,VIIIA"));
+        QVERIFY(w.ui.mnuCAS->isChecked() && !w.ui.mnuIUPAC_old->isChecked());
+        // The same scheme twice keeps its check mark.
+        testkit::choose(w.ui.mnuCAS);
+        QVERIFY(w.ui.mnuCAS->isChecked());
+        QCOMPARE(w.ui.Skupina[8]->text(), QStringLiteral("––"));
+        fx.close();
+        QVERIFY(testkit::readFile(fx.path("Alkemo.ini")).endsWith("\r\nSkupiny: CAS\r\n"));
+    }
+
+    // Whatever the file holds, start-up finishes and the good lines apply.
+    void hostileFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("binary around a good line")
+            << QByteArray("\x00\xff\x13\x10garbage\x00\r\nBgrS: 255\r\n\xfe\xfe\xfe", 30);
+        QTest::newRow("huge file") << ("BgrS: 255\r\n" + QByteArray(8 * 1024 * 1024, 'A'));
+        QTest::newRow("one endless line after the good one") << ("BgrS: 255\r" + QByteArray(200000, ':'));
+    }
+
+    void hostileFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QElapsedTimer clock;
+        clock.start();
+        WindowFixture fx(&bytes);
+        QVERIFY(clock.elapsed() < 5000);
+        QCOMPARE(fx.window().st.BgrS, OleColor(255));
+        QCOMPARE(fx.window().ui.Z[42]->backColor(), OleColor(255));
+    }
+
+    void aDirectoryNamedLikeTheFile()
+    {
+        QTemporaryDir dir;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        QDir().mkdir(QStringLiteral("Alkemo.ini"));
+        auto services = std::make_shared<TestServices>();
+        {
+            MainWindow w(services->services());
+            QVERIFY(w.ui.mnuCAS->isChecked());
+            QVERIFY(w.isActive(Mode::Nazvy));
+            w.show();
+            w.close();
+        }
+        QDir::setCurrent(previous);
+        QCOMPARE(services->dialogs->messages.size(), size_t(1));
+        const ScriptedDialogs::Message &m = services->dialogs->messages.front();
+        QVERIFY2(m.text.contains(QStringLiteral("Alkemo.ini")), qPrintable(m.text));
+        QVERIFY(m.text.startsWith(QStringLiteral("Nastavení")));
+    }
+
+    void rewritesTheFileWholeWithoutLeftovers()
+    {
+        const QByteArray ini = "Stav: Eln\r\nBgrS: 255\r\n";
+        WindowFixture fx(&ini);
+        fx.close();
+        const QByteArray written = testkit::readFile(fx.path("Alkemo.ini"));
+        QVERIFY(written.startsWith("Stav: Eln\r\n"));
+        QVERIFY(written.endsWith("\r\nSkupiny: \r\n"));
+        QVERIFY(QDir(fx.path(".")).entryList(QDir::Files).size() == 1);
+    }
+};
+
+ALKEMO_TEST_MAIN(StartupTest)
+#include "tst_startup.moc"

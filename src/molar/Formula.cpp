@@ -36,6 +36,14 @@ void Formula::clear()
     m_delka = 0;
 }
 
+bool Formula::isEmpty() const
+{
+    for (int i = 1; i <= m_delka; ++i)
+        if (!m_znak[size_t(i)].isEmpty())
+            return false;
+    return true;
+}
+
 qint64 Formula::countValue(const QString &count)
 {
     return count.isEmpty() ? 0 : count.toLongLong();

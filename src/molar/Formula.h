@@ -30,6 +30,8 @@ public:
     bool MrCislice() const { return m_cislice; }
     void setMrCislice(bool on) { m_cislice = on; }
     bool isFull() const { return m_delka >= kMaxGroups; }
+    // True when no group has a text: the formula is empty or holds only a leading coefficient.
+    bool isEmpty() const;
 
     // The number a count text spells; an empty count is 0.
     static qint64 countValue(const QString &count);

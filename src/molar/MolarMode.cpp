@@ -6,6 +6,7 @@
 
 #include "data/PrvkyData.h"
 #include "window/MainWindow.h"
+#include "window/NumberText.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void MolarMode::setUp()
         w.st.Prvek = f.number;
         Label *cell = w.ui.Z[size_t(i)];
         cell->setToolTip(w.st.CeskeNazvy[size_t(i)] + QStringLiteral(" - ")
-                         + QLocale().toString(w.st.Ar, 'g', QLocale::FloatingPointShortest) + QStringLiteral(" "));
+                         + numbertext::fromDouble(w.st.Ar) + QStringLiteral(" "));
         if (cell->backColor() == w.st.BgrA)
             cell->setBackColor(w.st.BgrS);
     }
@@ -146,7 +147,9 @@ void MolarMode::keyUp(int keyCode)
         m_formula.backspace();
         w.ui.Vzorec->setCaption(m_formula.text());
         showMass(m_formula.mass());
-        if (m_formula.MrZnak(1).isEmpty())
+        // Once nothing is left but a leading coefficient, the result reads "0" (the clipboard
+        // keeps the formatted value).
+        if (m_formula.isEmpty())
             w.ui.Text[8]->setText(QStringLiteral("0"));
         m_formula.setMrCislice(false);
     } else if (keyCode == 32) {

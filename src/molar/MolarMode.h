@@ -1,10 +1,16 @@
 #pragma once
+#include "molar/Formula.h"
 #include "window/Modes.h"
 
-// The molar mass calculator.
+// The molar mass calculator: a formula put together from cell clicks, the keypad Zn(0..14) and a
+// few keys, its molar mass shown in Text(8) and put on the clipboard.
 class MolarMode : public ModeUnit
 {
 public:
+    // The sizes of Vzorec's font: normal, and for formulas of 36 characters or more.
+    static constexpr double kVzorecNormal = 9.75;
+    static constexpr double kVzorecSmall = 8.25;
+
     explicit MolarMode(MainWindow &window);
     void setUp() override;
     void end() override;
@@ -18,4 +24,23 @@ public:
     void click(int index);
     // The formula part of the window's key-release handler.
     void keyUp(int keyCode);
+
+    // Keypad button 0..9, "*", "(", ")", "[", "]".
+    void Zn_Click(int index);
+    // The "C" button: clears the formula.
+    void MrCl_Click();
+    // Evaluates after a digit, showing a just-typed count at the last position.
+    void VypocetMr();
+
+    const Formula &formula() const { return m_formula; }
+
+private:
+    void tooLong();
+    void shrinkFontIfLong();
+    void setFontSize(double points);
+    void showMass(double m);
+    void appendToCaption(const QString &mark);
+    void typeDigit(int digit, bool keypad);
+
+    Formula m_formula;
 };

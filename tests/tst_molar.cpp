@@ -1,0 +1,308 @@
+#include <QClipboard>
+
+#include "TestKit.h"
+#include "data/PrvkyData.h"
+#include "molar/MolarMode.h"
+
+namespace {
+
+const QString kTooLong = QStringLiteral(" Vzorec nemůže být delší! ");
+
+int cellOf(const QString &symbol)
+{
+    for (int n = 1; n <= catalogue::kElementCount; ++n)
+        if (catalogue::symbol(n) == symbol)
+            return n;
+    return 0;
+}
+
+// Plays a script on the window the way a user would:
+//   an element symbol clicks its cell; a digit or * ( ) [ ] clicks the keypad button;
+//   ~d and ~* are the main keyboard's digit and "*", #d and #* the numeric keypad's;
+//   _ is the space bar, < Backspace, ! the letter A (a key the calculator ignores).
+void play(MainWindow &w, const QString &script)
+{
+    static const QString kMarks = QStringLiteral("*()[]");
+    QWidget *keys = w.ui.Blank;
+    for (int i = 0; i < script.size(); ++i) {
+        const QChar c = script.at(i);
+        if (c.isUpper()) {
+            QString symbol(c);
+            if (i + 1 < script.size() && script.at(i + 1).isLower())
+                symbol += script.at(++i);
+            const int n = cellOf(symbol);
+            QVERIFY2(n > 0, qPrintable(symbol));
+            testkit::click(w.ui.Z[size_t(n)]);
+        } else if (c.isDigit()) {
+            testkit::click(w.ui.Zn[size_t(c.digitValue())]);
+        } else if (kMarks.contains(c)) {
+            testkit::click(w.ui.Zn[size_t(10 + kMarks.indexOf(c))]);
+        } else if (c == u'~' || c == u'#') {
+            const QChar k = script.at(++i);
+            const Qt::KeyboardModifiers mod = c == u'#' ? Qt::KeypadModifier : Qt::NoModifier;
+            QTest::keyClick(keys, k == u'*' ? Qt::Key_Asterisk : Qt::Key(Qt::Key_0 + k.digitValue()), mod);
+        } else if (c == u'_') {
+            QTest::keyClick(keys, Qt::Key_Space);
+        } else if (c == u'<') {
+            QTest::keyClick(keys, Qt::Key_Backspace);
+        } else if (c == u'!') {
+            QTest::keyClick(keys, Qt::Key_A);
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown script character ") + c));
+        }
+    }
+}
+
+// Eighteen groups H O H O ... ; the next group is the nineteenth.
+const QString kEighteen = QStringLiteral("HOHOHOHOHOHOHOHOHO");
+
+} // namespace
+
+class MolarTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> fx;
+    MainWindow &w() { return fx->window(); }
+    QString formula() { return w().ui.Vzorec->caption(); }
+    QString result() { return w().ui.Text[8]->text(); }
+    size_t messages() { return fx->dialogs().messages.size(); }
+
+private slots:
+    void init()
+    {
+        fx = std::make_unique<WindowFixture>();
+        testkit::choose(w().ui.mnuMr);
+        QVERIFY(w().isActive(Mode::Mr));
+    }
+    void cleanup() { fx.reset(); }
+
+    void formulas_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("mass");
+
+        QTest::newRow("water") << "HHO" << "H2O" << "18,015280";
+        QTest::newRow("water, count keyed") << "H2O" << "H2O" << "18,015280";
+        QTest::newRow("water, count typed") << "H~2O" << "H2O" << "18,015280";
+        QTest::newRow("water, numeric keypad") << "H#2O" << "H2O" << "18,015280";
+        QTest::newRow("leading coefficient") << "2HHO" << "2H2O" << "36,030560";
+        QTest::newRow("leading coefficient typed") << "~2HHO" << "2H2O" << "36,030560";
+        QTest::newRow("coefficient keyed then typed") << "2~3H" << "23H" << "23,182620";
+        QTest::newRow("calcium hydroxide") << "Ca(OH)2" << "Ca(OH)2" << "74,092680";
+        QTest::newRow("bracket count of two digits") << "(OH)23" << "(OH)23" << "391,168820";
+        QTest::newRow("bracket count typed") << "(OH)~2~3" << "(OH)23" << "391,168820";
+        QTest::newRow("ferricyanide") << "K3[Fe(CN)6]" << "K3[Fe(CN)6]" << "329,244300";
+        QTest::newRow("square bracket counted") << "[Fe(CN)6]3" << "[Fe(CN)6]3" << "635,848200";
+        QTest::newRow("hydrate") << "CuSO4*5HHO" << "CuSO4*5H2O" << "249,685000";
+        QTest::newRow("hydrate, star typed") << "CuSO4~*5HHO" << "CuSO4*5H2O" << "249,685000";
+        QTest::newRow("hydrate, keypad star") << "CuSO4#*5HHO" << "CuSO4*5H2O" << "249,685000";
+        QTest::newRow("star replaces coefficient") << "2CuSO4*5HHO" << "2CuSO4*5H2O" << "409,293600";
+        QTest::newRow("blank starts a new group") << "HH_H" << "H2 H" << "3,023820";
+        QTest::newRow("twentieth group after star") << kEighteen + "*2H" << kEighteen + "*2H" << "155,081940";
+        QTest::newRow("count typed as 0") << "H~0" << "H0" << "0,000000";
+        QTest::newRow("grouped thousands") << "H1000" << "H1000" << "1\u00A0007,940000";
+    }
+
+    // Every formula shows what was entered, and Text(8) and the clipboard carry its mass.
+    void formulas()
+    {
+        QFETCH(QString, script);
+        play(w(), script);
+        QTEST(formula(), "shown");
+        QTEST(result(), "mass");
+        QCOMPARE(QGuiApplication::clipboard()->text(), result());
+    }
+
+    void displayTexts_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("mass");
+
+        QTest::newRow("a typed 1 stays shown") << "H1" << "H1" << "1,007940";
+        QTest::newRow("until the next click") << "H1O" << "HO" << "17,007340";
+        QTest::newRow("keypad 0 after an element keeps 1") << "H0" << "H1" << "1,007940";
+        QTest::newRow("and a following 2 makes 12") << "H02" << "H12" << "12,095280";
+        QTest::newRow("keyboard 0 sets 0") << "H~0" << "H0" << "0,000000";
+        QTest::newRow("blank and star evaluate nothing") << "HH_*" << "H2 *" << "2,015880";
+        QTest::newRow("bracket appended as keyed") << "H1(" << "H1(" << "1,007940";
+    }
+
+    void displayTexts()
+    {
+        QFETCH(QString, script);
+        play(w(), script);
+        QTEST(formula(), "shown");
+        QTEST(result(), "mass");
+    }
+
+    void backspace_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("mass");
+        QTest::addColumn<QString>("clipboard");
+
+        QTest::newRow("count drops to 1") << "H12<" << "H" << "1,007940" << "1,007940";
+        QTest::newRow("then the element goes") << "H12<<" << "" << "0" << "0,000000";
+        QTest::newRow("bracket count drops, factor goes") << "Ca(OH)2<" << "Ca(OH)" << "57,085340" << "57,085340";
+        QTest::newRow("closing bracket goes") << "Ca(OH)2<<" << "Ca(OH" << "57,085340" << "57,085340";
+        QTest::newRow("opening bracket goes") << "Ca(<" << "Ca" << "40,078000" << "40,078000";
+        QTest::newRow("star factor goes") << "CuSO4*5HHO<<<<" << "CuSO4*" << "159,608600" << "159,608600";
+        QTest::newRow("star goes, coefficient back") << "2H*<" << "2H" << "2,015880" << "2,015880";
+        QTest::newRow("blank goes") << "H_<H" << "H2" << "2,015880" << "2,015880";
+        QTest::newRow("keypad bracket first") << "(OH)2<" << "(OH)" << "17,007340" << "17,007340";
+        QTest::newRow("coefficient alone stays") << "2H<<" << "2" << "0" << "0,000000";
+        QTest::newRow("empty formula ignores it") << "<" << "" << "0" << "";
+    }
+
+    // Backspace takes a count back to 1, then the group; the result is "0" once nothing is left.
+    void backspace()
+    {
+        QFETCH(QString, script);
+        QGuiApplication::clipboard()->clear();
+        play(w(), script);
+        QTEST(formula(), "shown");
+        QTEST(result(), "mass");
+        QTEST(QGuiApplication::clipboard()->text(), "clipboard");
+        // The flag is down: a digit now replaces the count instead of extending it.
+        QCOMPARE(w().molar().formula().MrCislice(), false);
+    }
+
+    // A nineteenth group is announced and accepted; at twenty, clicks change nothing and every key
+    // (Backspace included) is answered with the message; "C" still clears.
+    void groupLimit()
+    {
+        play(w(), kEighteen);
+        QCOMPARE(messages(), size_t(0));
+        play(w(), QStringLiteral("H"));
+        QCOMPARE(messages(), size_t(0));
+        play(w(), QStringLiteral("O"));
+        QCOMPARE(messages(), size_t(1));
+        const ScriptedDialogs::Message &m = fx->dialogs().messages.back();
+        QCOMPARE(m.text, kTooLong);
+        QCOMPARE(m.title, QStringLiteral("Alkemo"));
+        QCOMPARE(m.icon, Dialogs::Icon::None);
+        QCOMPARE(w().molar().groupCount(), 20);
+        const QString full = formula();
+        const QString mass = result();
+
+        play(w(), QStringLiteral("C"));
+        QCOMPARE(messages(), size_t(1));
+        play(w(), QStringLiteral("<~2_~*!"));
+        QCOMPARE(messages(), size_t(6));
+        play(w(), QStringLiteral("*()[]"));
+        QCOMPARE(messages(), size_t(11));
+        QCOMPARE(w().molar().groupCount(), 20);
+        QCOMPARE(formula(), full);
+        QCOMPARE(result(), mass);
+
+        // Keypad digits still count the last group.
+        play(w(), QStringLiteral("3"));
+        QCOMPARE(formula(), full + QStringLiteral("3"));
+
+        testkit::click(w().ui.MrCl);
+        QCOMPARE(formula(), QString());
+        QCOMPARE(result(), QStringLiteral("0"));
+        QCOMPARE(w().molar().groupCount(), 0);
+        play(w(), QStringLiteral("HHO"));
+        QCOMPARE(result(), QStringLiteral("18,015280"));
+    }
+
+    // A count holds nine digits; the tenth is refused with the message, from any source, so the
+    // mass never wraps into a wrong or negative number.
+    void countCap_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("keypad") << "H9999999999" << "H999999999";
+        QTest::newRow("keyboard") << "H~9~9~9~9~9~9~9~9~9~9" << "H999999999";
+        QTest::newRow("click past the cap") << "H999999999H" << "H999999999";
+        QTest::newRow("bracket count") << "(OH)9999999999" << "(OH)999999999";
+        QTest::newRow("leading zeros count as digits") << "H~0000000000" << "H000000000";
+    }
+
+    void countCap()
+    {
+        QFETCH(QString, script);
+        play(w(), script);
+        QTEST(formula(), "shown");
+        QCOMPARE(messages(), size_t(1));
+        QCOMPARE(fx->dialogs().messages.back().text, kTooLong);
+        QVERIFY(!result().startsWith(u'-'));
+        if (script.startsWith(u'H') && !script.contains(u'0'))
+            QCOMPARE(result(), QStringLiteral("1\u00A0007\u00A0939\u00A0998,992060"));
+    }
+
+    // Long formulas switch Vzorec to the small font; "C" and the end of the mode switch it back.
+    void fontSize()
+    {
+        const auto size = [this] { return w().ui.Vzorec->font().pointSizeF(); };
+        QCOMPARE(size(), MolarMode::kVzorecNormal);
+        for (int i = 0; i < 6; ++i)
+            play(w(), QStringLiteral("H12O12"));
+        QCOMPARE(formula().size(), 36);
+        QCOMPARE(size(), MolarMode::kVzorecNormal);
+        play(w(), QStringLiteral("H"));
+        QCOMPARE(size(), MolarMode::kVzorecSmall);
+        testkit::click(w().ui.MrCl);
+        QCOMPARE(size(), MolarMode::kVzorecNormal);
+
+        for (int i = 0; i < 6; ++i)
+            play(w(), QStringLiteral("H12O12"));
+        play(w(), QStringLiteral("3"));
+        QCOMPARE(size(), MolarMode::kVzorecSmall);
+        testkit::choose(w().ui.mnuNazvy);
+        QCOMPARE(size(), MolarMode::kVzorecNormal);
+    }
+
+    // The mode puts each element's mass into its cell's tooltip and takes it out again; the
+    // formula does not outlive the mode.
+    void modeComesAndGoes()
+    {
+        QCOMPARE(w().ui.Z[1]->toolTip(), QStringLiteral("  Vodík   - 1,00794 "));
+        QCOMPARE(w().ui.Z[43]->toolTip(), w().st.CeskeNazvy[43] + QStringLiteral(" - 98 "));
+        QCOMPARE(w().st.NazevLat, QStringLiteral("Meitnerium"));
+        QCOMPARE(w().st.Prvek, qint16(109));
+        QVERIFY(w().ui.Frame->isVisible() && w().ui.Text[8]->isVisible() && w().ui.MrCl->isVisible());
+        QCOMPARE(result(), QStringLiteral("0"));
+        for (Button *key : w().ui.Zn)
+            QVERIFY(key->isVisible());
+
+        testkit::hover(w().ui.Zn[3]);
+        QCOMPARE(w().ui.Zn[3]->backColor(), w().st.BgrT);
+        testkit::hover(w().ui.Zn[4]);
+        QCOMPARE(w().ui.Zn[3]->backColor(), w().st.BgrS);
+
+        play(w(), QStringLiteral("Ca(OH)2"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        testkit::choose(w().ui.mnuVl);
+        QVERIFY(!w().isActive(Mode::Mr));
+        QCOMPARE(w().ui.Z[1]->toolTip(), QStringLiteral("  Vodík  "));
+        QCOMPARE(w().ui.Z[109]->toolTip(), w().st.CeskeNazvy[109]);
+        QVERIFY(!w().ui.Vzorec->isVisible() && !w().ui.MrCl->isVisible() && !w().ui.Zn[0]->isVisible());
+        QCOMPARE(w().molar().groupCount(), 0);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+
+        testkit::choose(w().ui.mnuMr);
+        QCOMPARE(formula(), QString());
+        QCOMPARE(result(), QStringLiteral("0"));
+        play(w(), QStringLiteral("HHO"));
+        QCOMPARE(formula(), QStringLiteral("H2O"));
+    }
+
+    // Start-up restores the calculator from the settings file.
+    void restoredAtStartUp()
+    {
+        const QByteArray ini("Stav: Mr\r\n");
+        WindowFixture again(&ini);
+        QVERIFY(again.window().isActive(Mode::Mr));
+        play(again.window(), QStringLiteral("Ca(OH)2"));
+        QCOMPARE(again.window().ui.Text[8]->text(), QStringLiteral("74,092680"));
+    }
+};
+
+ALKEMO_TEST_MAIN(MolarTest)
+#include "tst_molar.moc"

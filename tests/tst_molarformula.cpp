@@ -1,0 +1,87 @@
+#include "TestKit.h"
+#include "data/PrvkyData.h"
+#include "molar/Formula.h"
+
+namespace {
+
+// Builds a formula the way the calculator does: a symbol is a cell click, a digit the keypad's,
+// ~d the keyboard's, * ( ) [ ] the keypad's marks, < Backspace.
+Formula build(const QString &script)
+{
+    Formula f;
+    for (int i = 0; i < script.size(); ++i) {
+        const QChar c = script.at(i);
+        if (c.isUpper()) {
+            QString symbol(c);
+            if (i + 1 < script.size() && script.at(i + 1).isLower())
+                symbol += script.at(++i);
+            for (int n = 1; n <= catalogue::kElementCount; ++n)
+                if (catalogue::symbol(n) == symbol) {
+                    f.setMrCislice(false);
+                    f.addElement(symbol, catalogue::record(n)->ar);
+                }
+        } else if (c.isDigit()) {
+            f.typeDigit(c.digitValue(), true);
+        } else if (c == u'~') {
+            f.typeDigit(script.at(++i).digitValue(), false);
+        } else if (c == u'<') {
+            f.backspace();
+            f.setMrCislice(false);
+        } else {
+            f.ensureFirstPosition();
+            f.addMark(QString(c));
+            f.setMrCislice(false);
+        }
+    }
+    return f;
+}
+
+} // namespace
+
+class MolarFormulaTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // How brackets, the factor mark and the leading coefficient multiply the groups.
+    void multipliers_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("mass");
+
+        QTest::newRow("closing bracket without opening reaches the start") << "OH)2" << "OH)2" << "34.014680";
+        QTest::newRow("bracket of the other kind passed over") << "[OH)2]3" << "[OH)2]3" << "102.044040";
+        QTest::newRow("coefficient times bracket") << "2Ca(OH)2" << "2Ca(OH)2" << "148.185360";
+        QTest::newRow("star without count replaces coefficient by 1") << "2H*O" << "2H*O" << "18.015280";
+        QTest::newRow("bracket after star") << "H*2(OH)3" << "H*2(OH)3" << "103.051980";
+        QTest::newRow("bracket count 0") << "H(OH)~0" << "H(OH)0" << "1.007940";
+        QTest::newRow("count 01 reads as 1") << "H~0~1" << "H" << "1.007940";
+        QTest::newRow("star count taken back, its factor with it") << "H*2O<<" << "H*" << "1.007940";
+    }
+
+    void multipliers()
+    {
+        QFETCH(QString, script);
+        Formula f = build(script);
+        QTEST(f.text(), "text");
+        QTEST(QString::number(f.mass(), 'f', 6), "mass");
+    }
+
+    // Clearing keeps the digit flag (a following keypad 0 still extends) and empties every group.
+    void clearKeepsTheDigitFlag()
+    {
+        Formula f = build(QStringLiteral("HHO2"));
+        QVERIFY(f.MrCislice());
+        f.clear();
+        QVERIFY(f.MrCislice());
+        QCOMPARE(f.MrDelka(), 0);
+        QVERIFY(f.isEmpty());
+        for (int i = 0; i <= Formula::kMaxGroups; ++i) {
+            QVERIFY(f.MrZnak(i).isEmpty() && f.MrPocet(i).isEmpty() && !f.MrAr(i));
+            QCOMPARE(f.MrNasobek(i), 1.0);
+        }
+    }
+};
+
+ALKEMO_TEST_MAIN(MolarFormulaTest)
+#include "tst_molarformula.moc"

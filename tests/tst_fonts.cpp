@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QColorDialog>
 #include <QFontDialog>
 #include <QListView>
 #include <QTimer>
@@ -266,6 +267,25 @@ private slots:
         QCOMPARE(fx.dialogs().customColoursSeen.size(), size_t(available ? 1 : 0));
         QCOMPARE(itemField(w, item), available ? OleColor(0x123456) : before);
         QCOMPARE(w.ui.Z[20]->backColor(), cell);
+    }
+
+    // The desktop's colour chooser shows the sixteen colours in two rows of eight, row by row.
+    void desktopColourChooserRows()
+    {
+        DesktopDialogs desktop;
+        std::array<OleColor, 16> offered{};
+        for (int i = 0; i < 16; ++i)
+            offered[size_t(i)] = olecolor::fromRgb(i, 0, 0);
+        QList<int> firstRow;
+        QTimer::singleShot(0, [&] {
+            for (int column = 0; column < 8; ++column)
+                firstRow << QColorDialog::customColor(column * 2).red(); // Qt counts down the columns
+            if (QWidget *dialog = QApplication::activeModalWidget())
+                static_cast<QDialog *>(dialog)->reject();
+        });
+        QVERIFY(!desktop.chooseColor(nullptr, 0x123456, offered).has_value());
+        QCOMPARE(firstRow, QList<int>({0, 1, 2, 3, 4, 5, 6, 7}));
+        QCOMPARE(QColorDialog::customColor(1).red(), 8);
     }
 
     // The desktop's font chooser offers and returns only sizes from 6 to 12 points.

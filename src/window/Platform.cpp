@@ -27,9 +27,16 @@ void DesktopDialogs::message(QWidget *parent, const QString &text, const QString
 std::optional<OleColor> DesktopDialogs::chooseColor(QWidget *parent, OleColor initial,
                                                     const std::array<OleColor, 16> &customColours)
 {
-    for (int i = 0; i < 16 && i < QColorDialog::customCount(); ++i)
-        QColorDialog::setCustomColor(i, olecolor::toQColor(customColours[size_t(i)]));
+    // The sixteen colours fill two rows of eight, the first row first; Qt numbers its custom
+    // colour wells down the columns.
+    for (int slot = 0; slot < 16; ++slot) {
+        const int well = (slot % 8) * 2 + slot / 8;
+        if (well < QColorDialog::customCount())
+            QColorDialog::setCustomColor(well, olecolor::toQColor(customColours[size_t(slot)]));
+    }
     QColorDialog dialog(olecolor::toQColor(initial), parent);
+    // Qt's own chooser shows the custom colours given here; a native one may not.
+    dialog.setOption(QColorDialog::DontUseNativeDialog, true);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return olecolor::fromQColor(dialog.selectedColor());

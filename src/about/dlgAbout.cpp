@@ -1,0 +1,275 @@
+#include "about/dlgAbout.h"
+
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTimer>
+#include <QUrl>
+
+#include "Version.h"
+#include "window/Layout.h"
+#include "window/Pictures.h"
+#include "window/Platform.h"
+#include "window/Twips.h"
+
+namespace about {
+
+QString mailtoAddress()
+{
+    return QStringLiteral("mailto:") + kEmail + QStringLiteral("?subject=Alkemo vz. ") + version::text()
+           + QStringLiteral("&body=") + kWebPage + QLatin1Char('/');
+}
+
+} // namespace about
+
+namespace {
+
+constexpr int kClientWidth = 4605;
+constexpr int kClientHeight = 2520;
+constexpr int kAnimationInterval = 90; // ms between two frames of the atom
+
+std::vector<layout::ControlSpec> aboutRows()
+{
+    using layout::Align;
+    using layout::Cursor;
+    using layout::Kind;
+    std::vector<layout::ControlSpec> rows;
+    rows.push_back({.name = "Frame", .kind = Kind::Frame, .left = 165, .top = 120, .width = 4200, .height = 2250,
+                    .back = about::kBackColour, .fore = 0x000080, .size = 9.75, .bold = true, .visible = true});
+    rows.push_back({.name = "Info", .left = 240, .top = 300, .width = 2850, .height = 600,
+                    .back = about::kBackColour, .visible = true});
+    rows.push_back({.name = "Status", .left = 230, .top = 940, .width = 3700, .height = 240,
+                    .back = about::kBackColour, .align = Align::Center, .visible = true});
+    rows.push_back({.name = "AuthorName", .left = 240, .top = 1340, .width = 3495, .height = 405,
+                    .transparent = true, .visible = true});
+    rows.push_back({.name = "URL", .kind = Kind::TextBox, .left = 440, .top = 1870, .width = 3500, .height = 195,
+                    .back = about::kBackColour, .fore = about::kLinkColour, .cursor = Cursor::Hand,
+                    .visible = true});
+    // The e-mail line sits right below the web line and is as wide: the boxes must neither cover
+    // each other nor cut the address short.
+    rows.push_back({.name = "Email", .kind = Kind::TextBox, .left = 265, .top = 2070, .width = 3500, .height = 195,
+                    .tip = " Send Email to Author ", .back = about::kBackColour, .fore = about::kLinkColour,
+                    .cursor = Cursor::Hand, .visible = true});
+    for (int k = 1; k <= 7; ++k)
+        rows.push_back({.name = "Atom", .index = k, .left = 3480, .top = 300, .width = 495, .height = 435,
+                        .transparent = true, .picture = pictures::kAtomFrames[k - 1]});
+    rows.push_back({.name = "BlankA", .kind = Kind::Button, .left = -240, .top = -240, .width = 75, .height = 195,
+                    .caption = "BlankA", .visible = true});
+    return rows;
+}
+
+template <typename T>
+T *control(const layout::ControlMap &map, const char *name, int index = -1)
+{
+    const auto it = map.find({QString::fromLatin1(name), index});
+    return it == map.end() ? nullptr : dynamic_cast<T *>(it->second);
+}
+
+} // namespace
+
+LineShape::LineShape(QWidget *parent, int x1, int y1, int x2, int y2, OleColor colour)
+    : QWidget(parent), m_x1(x1), m_y1(y1), m_x2(x2), m_y2(y2), m_colour(colour)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QRect r = twips::rect(qMin(x1, x2), qMin(y1, y2), qAbs(x2 - x1), qAbs(y2 - y1));
+    setGeometry(r.x(), r.y(), qMax(1, r.width() + 1), qMax(1, r.height() + 1));
+}
+
+void LineShape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(olecolor::toQColor(m_colour));
+    const QPoint origin = pos();
+    painter.drawLine(twips::toPx(m_x1) - origin.x(), twips::toPx(m_y1) - origin.y(), twips::toPx(m_x2) - origin.x(),
+                     twips::toPx(m_y2) - origin.y());
+}
+
+dlgAbout::dlgAbout(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("dlgAbout"));
+    setWindowTitle(QStringLiteral(" About Aplication"));
+    setModal(true);
+    setFixedSize(twips::toPx(kClientWidth), twips::toPx(kClientHeight));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, olecolor::toQColor(about::kBackColour));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    const layout::ControlMap map = layout::build(this, aboutRows());
+    Frame = control<FrameBox>(map, "Frame");
+    Info = control<Label>(map, "Info");
+    Status = control<Label>(map, "Status");
+    AuthorName = control<Label>(map, "AuthorName");
+    URL = control<TextBox>(map, "URL");
+    Email = control<TextBox>(map, "Email");
+    for (int k = 1; k <= 7; ++k)
+        Atom[size_t(k)] = control<Label>(map, "Atom", k);
+    BlankA = control<Button>(map, "BlankA");
+    Line = new LineShape(this, 180, 1230, 4000, 1230, about::kLineColour);
+    Line->setObjectName(QStringLiteral("Line"));
+    Line->show();
+
+    // The links can be selected and copied, not edited.
+    for (TextBox *link : {URL, Email}) {
+        link->setReadOnly(true);
+        link->setCursor(pictures::handCursor());
+    }
+    // The labels on the frame share its colour; drawn see-through, they also let the frame's
+    // caption show whole above them.
+    Info->setTransparent(true);
+    Info->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Status->setTransparent(true);
+    URL->setToolTip(QStringLiteral(" Connect to Internet WebSite - ") + about::kWebHost + QLatin1Char(' '));
+
+    Timer = new QTimer(this);
+    Timer->setInterval(kAnimationInterval);
+    connect(Timer, &QTimer::timeout, this, [this] { Timer_Timer(); });
+
+    connect(URL->events(), &ControlEvents::clicked, this, [this] { URL_Click(); });
+    connect(Email->events(), &ControlEvents::clicked, this, [this] { Email_Click(); });
+    connect(URL->events(), &ControlEvents::mouseMoved, this, [this] { URL_MouseMove(); });
+    connect(Email->events(), &ControlEvents::mouseMoved, this, [this] { Email_MouseMove(); });
+    connect(URL->events(), &ControlEvents::mousePressed, this, [this](Qt::MouseButton b) { URL_MouseDown(b); });
+    connect(Email->events(), &ControlEvents::mousePressed, this, [this](Qt::MouseButton b) { Email_MouseDown(b); });
+    connect(URL->events(), &ControlEvents::mouseReleased, this, [this](Qt::MouseButton b) { URL_MouseUp(b); });
+    connect(Email->events(), &ControlEvents::mouseReleased, this, [this](Qt::MouseButton b) { Email_MouseUp(b); });
+    // The rest of the window: the frame, the texts and pictures on it and the window itself.
+    std::vector<ControlEvents *> rest = {Frame->events(), Info->events(), Status->events(), AuthorName->events(),
+                                         new ControlEvents(this)};
+    for (int k = 1; k <= 7; ++k)
+        rest.push_back(Atom[size_t(k)]->events());
+    for (ControlEvents *events : rest)
+        connect(events, &ControlEvents::mouseMoved, this, [this] { Frame_MouseMove(); });
+
+    Form_Load();
+}
+
+void dlgAbout::Form_Load()
+{
+    Frame->setTitle(QLatin1Char(' ') + kAppTitle + QStringLiteral(" – chemické prvky") + QStringLiteral("  ")
+                    + version::text());
+    Info->setCaption(QStringLiteral("Napsáno v jazyce C++20\nnad knihovnou Qt 6 (Widgets)"));
+    Status->setCaption(QStringLiteral("Zdarma k užívání i šíření ve škole i doma"));
+    AuthorName->setCaption(QStringLiteral("Napsali autoři projektu Alkemo\nDíky všem, kdo hlásí chyby a nápady"));
+    URL->setText(about::kUrlLead + about::kWebPage);
+    Email->setText(about::kEmailLead + about::kEmail);
+    URL->setCursorPosition(0);
+    Email->setCursorPosition(0);
+    m_phase = 1;
+}
+
+void dlgAbout::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            Form_Activate();
+        else
+            Form_Deactivate();
+    }
+}
+
+// The atom turns only while the window is the active one.
+void dlgAbout::Form_Activate()
+{
+    BlankA->setFocus(Qt::OtherFocusReason);
+    Timer->start();
+}
+
+void dlgAbout::Form_Deactivate()
+{
+    Timer->stop();
+}
+
+// One frame on: all pictures start hidden, so the first tick shows Atom(2) and Atom(1) comes
+// after a full turn.
+void dlgAbout::Timer_Timer()
+{
+    if (m_phase >= 1 && m_phase <= 6) {
+        Atom[size_t(m_phase)]->hide();
+        Atom[size_t(m_phase + 1)]->show();
+        ++m_phase;
+    } else if (m_phase == 7) {
+        Atom[7]->hide();
+        Atom[1]->show();
+        m_phase = 1;
+    }
+}
+
+void dlgAbout::setLinkLook(TextBox *link, bool hover)
+{
+    QFont f = link->font();
+    f.setUnderline(hover);
+    link->setFont(f);
+    link->setForeColor(hover ? about::kLinkHoverColour : about::kLinkColour);
+}
+
+void dlgAbout::URL_MouseMove()
+{
+    setLinkLook(Email, false);
+    if (!underlined(URL))
+        setLinkLook(URL, true);
+}
+
+void dlgAbout::Email_MouseMove()
+{
+    setLinkLook(URL, false);
+    if (!underlined(Email))
+        setLinkLook(Email, true);
+}
+
+void dlgAbout::Frame_MouseMove()
+{
+    setLinkLook(URL, false);
+    setLinkLook(Email, false);
+    Email->deselect();
+}
+
+bool dlgAbout::URL_Click()
+{
+    Email->deselect();
+    Email->setForeColor(about::kLinkColour);
+    return m_dialogs.openUrl(QUrl(about::kWebPage + QLatin1Char('/')));
+}
+
+bool dlgAbout::Email_Click()
+{
+    URL->deselect();
+    const bool opened = m_dialogs.openUrl(QUrl(about::mailtoAddress()));
+    BlankA->setFocus(Qt::OtherFocusReason);
+    return opened;
+}
+
+// A right-button press on a link with nothing selected selects its address, ready to copy.
+void dlgAbout::selectAddress(TextBox *link, int leadLength, int addressLength)
+{
+    if (link->hasSelectedText())
+        return;
+    QGuiApplication::clipboard()->clear();
+    link->setSelection(leadLength, addressLength);
+}
+
+void dlgAbout::URL_MouseDown(Qt::MouseButton button)
+{
+    if (button == Qt::RightButton)
+        selectAddress(URL, int(about::kUrlLead.size()), int(about::kWebPage.size()));
+}
+
+void dlgAbout::Email_MouseDown(Qt::MouseButton button)
+{
+    if (button == Qt::RightButton)
+        selectAddress(Email, int(about::kEmailLead.size()), int(about::kEmail.size()));
+}
+
+void dlgAbout::URL_MouseUp(Qt::MouseButton)
+{
+    URL->deselect();
+    BlankA->setFocus(Qt::OtherFocusReason);
+}
+
+void dlgAbout::Email_MouseUp(Qt::MouseButton)
+{
+    Email->deselect();
+    BlankA->setFocus(Qt::OtherFocusReason);
+}

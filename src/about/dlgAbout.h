@@ -1,0 +1,95 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <array>
+
+#include "window/Controls.h"
+
+class Dialogs;
+class QTimer;
+
+// The program's addresses and the texts of the two link boxes; the address in each box starts
+// right after its lead, so the right-button selection follows from these texts.
+namespace about {
+
+inline const QString kWebPage = QStringLiteral("https://alkemo.example.org");
+inline const QString kWebHost = QStringLiteral("alkemo.example.org");
+inline const QString kEmail = QStringLiteral("autori@alkemo.example.org");
+inline const QString kUrlLead = QStringLiteral("URL") + QString(15, QLatin1Char(' '));
+inline const QString kEmailLead = QStringLiteral("E-mail") + QString(13, QLatin1Char(' '));
+
+// Links are blue; the one under the pointer is underlined and reddish.
+inline constexpr OleColor kLinkColour = 0xEE0000;
+inline constexpr OleColor kLinkHoverColour = 0x000FAA;
+inline constexpr OleColor kBackColour = 0xC0FFFF;
+inline constexpr OleColor kLineColour = 0x000080;
+
+// The address a new e-mail to the authors is written to, with the version in its subject.
+QString mailtoAddress();
+
+} // namespace about
+
+// A straight line between two points given in twips.
+class LineShape : public QWidget
+{
+public:
+    LineShape(QWidget *parent, int x1, int y1, int x2, int y2, OleColor colour);
+    int x1Tw() const { return m_x1; }
+    int y1Tw() const { return m_y1; }
+    int x2Tw() const { return m_x2; }
+    int y2Tw() const { return m_y2; }
+    OleColor borderColor() const { return m_colour; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_x1, m_y1, m_x2, m_y2;
+    OleColor m_colour;
+};
+
+// The about window: name and version, how the program is built, its terms, the credit, a link
+// to the web page and one for an e-mail to the authors, and a little spinning atom.
+// AboutBox_Click shows it modally; tests create it and call its handlers directly.
+class dlgAbout : public QDialog
+{
+public:
+    dlgAbout(Dialogs &dialogs, QWidget *parent = nullptr);
+
+    FrameBox *Frame = nullptr;
+    Label *Info = nullptr, *Status = nullptr, *AuthorName = nullptr;
+    LineShape *Line = nullptr;
+    TextBox *URL = nullptr, *Email = nullptr;
+    std::array<Label *, 8> Atom{}; // Atom(1) to Atom(7), the frames of the animation
+    QTimer *Timer = nullptr;
+    Button *BlankA = nullptr;
+
+    int phase() const { return m_phase; }
+
+    void Form_Load();
+    void Form_Activate();
+    void Form_Deactivate();
+    void Timer_Timer();
+    // True when the desktop took the address; a failure stays quiet.
+    bool URL_Click();
+    bool Email_Click();
+    void URL_MouseMove();
+    void Email_MouseMove();
+    void Frame_MouseMove();
+    void URL_MouseDown(Qt::MouseButton button);
+    void Email_MouseDown(Qt::MouseButton button);
+    void URL_MouseUp(Qt::MouseButton button);
+    void Email_MouseUp(Qt::MouseButton button);
+
+    static bool underlined(const TextBox *link) { return link->font().underline(); }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void setLinkLook(TextBox *link, bool hover);
+    void selectAddress(TextBox *link, int leadLength, int addressLength);
+
+    Dialogs &m_dialogs;
+    int m_phase = 1;
+};

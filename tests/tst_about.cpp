@@ -1,0 +1,201 @@
+#include <QAction>
+#include <QClipboard>
+#include <QTimer>
+
+#include "TestKit.h"
+#include "Version.h"
+#include "about/dlgAbout.h"
+
+namespace {
+
+// The visible atom frames, by number.
+QList<int> shownAtoms(const dlgAbout &d)
+{
+    QList<int> out;
+    for (int k = 1; k <= 7; ++k)
+        if (d.Atom[size_t(k)]->isVisibleTo(const_cast<dlgAbout *>(&d)))
+            out << k;
+    return out;
+}
+
+bool looksLikeLink(const TextBox *link, bool hover)
+{
+    return dlgAbout::underlined(link) == hover && link->foreColor() == (hover ? OleColor(0x000FAA) : OleColor(0xEE0000));
+}
+
+} // namespace
+
+// The about window: its texts, the turning atom and the two links.
+class AboutTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void texts()
+    {
+        WindowFixture fx;
+        dlgAbout d(fx.dialogs(), &fx.window());
+        QCOMPARE(d.windowTitle(), QStringLiteral(" About Aplication"));
+        QVERIFY(d.isModal());
+        QVERIFY(d.Frame->title().startsWith(QStringLiteral(" Alkemo")));
+        QVERIFY(d.Frame->title().endsWith(QStringLiteral("  ") + version::text()));
+        QCOMPARE(d.URL->text(), QStringLiteral("URL               https://alkemo.example.org"));
+        QCOMPARE(d.Email->text(), QStringLiteral("E-mail             autori@alkemo.example.org"));
+        QCOMPARE(d.URL->toolTip(), QStringLiteral(" Connect to Internet WebSite - alkemo.example.org "));
+        QCOMPARE(d.Email->toolTip(), QStringLiteral(" Send Email to Author "));
+        QCOMPARE(d.URL->foreColor(), OleColor(0xEE0000));
+        QCOMPARE(d.URL->backColor(), OleColor(0xC0FFFF));
+        QCOMPARE(d.Frame->foreColor(), OleColor(0x000080));
+        QCOMPARE(d.Atom[1]->leftTw(), 3480);
+        QCOMPARE(d.Atom[1]->topTw(), 300);
+        QCOMPARE(d.Timer->interval(), 90);
+        QVERIFY(!d.Timer->isActive());
+    }
+
+    // All frames start hidden: the first tick shows frame 2, frame 1 follows frame 7.
+    void animationOrder()
+    {
+        WindowFixture fx;
+        dlgAbout d(fx.dialogs(), &fx.window());
+        QCOMPARE(shownAtoms(d), QList<int>());
+        QList<QList<int>> seen;
+        for (int tick = 0; tick < 9; ++tick) {
+            d.Timer_Timer();
+            seen << shownAtoms(d);
+        }
+        QCOMPARE(seen, (QList<QList<int>>{{2}, {3}, {4}, {5}, {6}, {7}, {1}, {2}, {3}}));
+    }
+
+    // The atom turns only while the about window is the active window.
+    void animatesOnlyWhileActive()
+    {
+        WindowFixture fx;
+        dlgAbout d(fx.dialogs(), &fx.window());
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QCoreApplication::processEvents();
+        QVERIFY(d.isActiveWindow());
+        QVERIFY(d.Timer->isActive());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d.BlankA));
+        QApplication::setActiveWindow(&fx.window());
+        QCoreApplication::processEvents();
+        QVERIFY(!d.Timer->isActive());
+    }
+
+    // The menu item and the credit label open a fresh modal window each time.
+    void opensFreshEachTime()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        QList<QList<int>> firstTicks;
+        auto inspect = [&] {
+            auto *d = dynamic_cast<dlgAbout *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            firstTicks << shownAtoms(*d);
+            d->Timer_Timer();
+            firstTicks << shownAtoms(*d);
+            d->Timer_Timer();
+            d->reject();
+        };
+        QTimer::singleShot(0, inspect);
+        testkit::choose(w.ui.mnuAutor);
+        QTimer::singleShot(0, inspect);
+        testkit::click(w.ui.AboutBox);
+        QCOMPARE(firstTicks, (QList<QList<int>>{{}, {2}, {}, {2}}));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(w.findChildren<dlgAbout *>().isEmpty());
+    }
+
+    // The link under the pointer is underlined and reddish; the other one and the rest are plain.
+    void linkHover()
+    {
+        WindowFixture fx;
+        dlgAbout d(fx.dialogs(), &fx.window());
+        d.show();
+        QVERIFY(looksLikeLink(d.URL, false) && looksLikeLink(d.Email, false));
+        testkit::hover(d.URL);
+        QVERIFY(looksLikeLink(d.URL, true) && looksLikeLink(d.Email, false));
+        testkit::hover(d.Email);
+        QVERIFY(looksLikeLink(d.URL, false) && looksLikeLink(d.Email, true));
+        testkit::hover(d.URL);
+        QVERIFY(looksLikeLink(d.URL, true) && looksLikeLink(d.Email, false));
+        d.Email->setSelection(2, 3);
+        testkit::hover(d.Info);
+        QVERIFY(looksLikeLink(d.URL, false) && looksLikeLink(d.Email, false));
+        QVERIFY(!d.Email->hasSelectedText());
+        testkit::hover(d.Email);
+        testkit::hover(d.Frame);
+        QVERIFY(looksLikeLink(d.Email, false));
+    }
+
+    // A click on a link opens the web page or a new e-mail through the desktop.
+    void openingLinks()
+    {
+        WindowFixture fx;
+        dlgAbout d(fx.dialogs(), &fx.window());
+        d.show();
+        testkit::click(d.URL);
+        testkit::click(d.Email);
+        QCOMPARE(fx.dialogs().openedUrls.size(), size_t(2));
+        QCOMPARE(fx.dialogs().openedUrls[0].toString(), QStringLiteral("https://alkemo.example.org/"));
+        const QUrl mail = fx.dialogs().openedUrls[1];
+        QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(mail.path(), QStringLiteral("autori@alkemo.example.org"));
+        QCOMPARE(mail.query(QUrl::FullyDecoded),
+                 QStringLiteral("subject=Alkemo vz. ") + version::text() + QStringLiteral("&body=https://alkemo.example.org/"));
+        QCOMPARE(mail, QUrl(about::mailtoAddress()));
+        QVERIFY(d.URL_Click());
+    }
+
+    // A desktop that cannot open the address: nothing is shown, and the click is no success.
+    void unopenableLinkFailsQuietly()
+    {
+        WindowFixture fx;
+        fx.dialogs().openSucceeds = false;
+        dlgAbout d(fx.dialogs(), &fx.window());
+        QVERIFY(!d.URL_Click());
+        QVERIFY(!d.Email_Click());
+        QCOMPARE(fx.dialogs().openedUrls.size(), size_t(2));
+        QVERIFY(fx.dialogs().messages.empty());
+    }
+
+    void rightButtonSelectsTheAddress_data()
+    {
+        QTest::addColumn<bool>("email");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("web") << false << QStringLiteral("https://alkemo.example.org");
+        QTest::newRow("e-mail") << true << QStringLiteral("autori@alkemo.example.org");
+    }
+
+    // A right-button press on a link with nothing selected empties the clipboard and selects the
+    // address, ready to copy; with a selection already there it changes nothing.
+    void rightButtonSelectsTheAddress()
+    {
+        QFETCH(bool, email);
+        QFETCH(QString, address);
+        WindowFixture fx;
+        dlgAbout d(fx.dialogs(), &fx.window());
+        d.show();
+        TextBox *link = email ? d.Email : d.URL;
+        QClipboard *clipboard = QGuiApplication::clipboard();
+
+        clipboard->setText(QStringLiteral("kept"));
+        link->setSelection(0, 2);
+        QTest::mousePress(link, Qt::RightButton, Qt::NoModifier, testkit::centre(link));
+        QCOMPARE(clipboard->text(), QStringLiteral("kept"));
+        QCOMPARE(link->selectionStart(), 0);
+        QTest::mouseRelease(link, Qt::RightButton, Qt::NoModifier, testkit::centre(link));
+        QVERIFY(!link->hasSelectedText());
+
+        QTest::mousePress(link, Qt::RightButton, Qt::NoModifier, testkit::centre(link));
+        QCOMPARE(clipboard->text(), QString());
+        QCOMPARE(link->selectionStart(), link->text().indexOf(address));
+        QCOMPARE(link->selectedText(), address);
+        QVERIFY(link->text().endsWith(address));
+        QTest::mouseRelease(link, Qt::RightButton, Qt::NoModifier, testkit::centre(link));
+        QVERIFY(!link->hasSelectedText());
+        QVERIFY(fx.dialogs().openedUrls.empty());
+    }
+};
+
+ALKEMO_TEST_MAIN(AboutTest)
+#include "tst_about.moc"

@@ -1,0 +1,324 @@
+#include <QAction>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QListView>
+#include <QTimer>
+
+#include "TestKit.h"
+
+namespace {
+
+enum Item { CellBack, Clicked, Meanwhile, Background, Symbols, OtherText };
+
+QAction *itemAction(MainWindow &w, int item)
+{
+    switch (Item(item)) {
+    case CellBack: return w.ui.mnuBarvyBgr;
+    case Clicked: return w.ui.mnuBarvyClick;
+    case Meanwhile: return w.ui.mnuBarvyTemp;
+    case Background: return w.ui.mnuBarvy;
+    case Symbols: return w.ui.mnuBarvaZn;
+    case OtherText: return w.ui.mnuBarvaP;
+    }
+    return nullptr;
+}
+
+OleColor &itemField(MainWindow &w, int item)
+{
+    switch (Item(item)) {
+    case CellBack: return w.st.BgrS;
+    case Clicked: return w.st.BgrA;
+    case Meanwhile: return w.st.BgrT;
+    case Background: return w.st.Bgr;
+    case Symbols: return w.st.FontColorZn;
+    case OtherText: return w.st.FontColor;
+    }
+    return w.st.Bgr;
+}
+
+Dialogs::FontChoice font(const QString &face, double size, int weight, bool italic)
+{
+    Dialogs::FontChoice f;
+    f.face = face;
+    f.size = size;
+    f.weight = weight;
+    f.bold = weight >= 600; // what a chooser might call bold; the window must judge by the weight
+    f.italic = italic;
+    return f;
+}
+
+} // namespace
+
+// The symbol font and the six colours, chosen in the desktop's choosers.
+class FontsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void colourItem_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<bool>("cancel");
+        const char *const names[] = {"cell background", "clicked cell", "cell meanwhile",
+                                     "background", "symbol text", "other text"};
+        for (int item = CellBack; item <= OtherText; ++item) {
+            QTest::addRow("%s chosen", names[item]) << item << false;
+            QTest::addRow("%s cancelled", names[item]) << item << true;
+        }
+    }
+
+    // Each item stores the chosen colour (or keeps the old one) and repaints exactly its set.
+    void colourItem()
+    {
+        QFETCH(int, item);
+        QFETCH(bool, cancel);
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        const OleColor chosen = 0x123456;
+        const OleColor before = itemField(w, item);
+        const OleColor expected = cancel ? before : chosen;
+        // Sodium carries the selection mark, magnesium a hover mark.
+        w.Z_Click(11);
+        w.setCellBack(12, w.st.BgrT);
+        QCOMPARE(w.ui.Z[11]->backColor(), w.st.BgrA);
+        const std::vector<Control *> others = {w.ui.Data[1], w.ui.Konfig[10], w.ui.Perioda[7], w.ui.Skupina[1],
+                                               w.ui.Skupina[17], w.ui.Skupina[18], w.ui.Text[4], w.ui.AboutBox,
+                                               w.ui.Frame, w.ui.NazevCfg, w.ui.Pr, w.ui.Popis1, w.ui.Popis2,
+                                               w.ui.chbLant, w.ui.chbAct};
+        std::vector<OleColor> othersBefore;
+        for (Control *c : others)
+            othersBefore.push_back(c->foreColor());
+        const OleColor pocetBefore = w.ui.Pocet->foreColor();
+        const OleColor oldBgrS = w.st.BgrS, oldBgrA = w.st.BgrA, oldBgrT = w.st.BgrT, oldBgr = w.st.Bgr;
+        if (!cancel)
+            fx.dialogs().colourAnswers.push_back(chosen);
+
+        testkit::choose(itemAction(w, item));
+
+        QCOMPARE(fx.dialogs().customColoursSeen.size(), size_t(1));
+        QCOMPARE(itemField(w, item), expected);
+        // The cells' backgrounds: every cell, marked ones too, only for the cell background.
+        if (item == CellBack) {
+            for (int i = 1; i <= 109; ++i)
+                QCOMPARE(w.ui.Z[size_t(i)]->backColor(), expected);
+            for (Button *key : w.ui.Zn)
+                QCOMPARE(key->backColor(), expected);
+        } else {
+            QCOMPARE(w.ui.Z[11]->backColor(), oldBgrA);
+            QCOMPARE(w.ui.Z[12]->backColor(), oldBgrT);
+            QCOMPARE(w.ui.Z[13]->backColor(), oldBgrS);
+            QCOMPARE(w.ui.Zn[0]->backColor(), oldBgrS);
+        }
+        // The window and what sits on it.
+        const OleColor back = item == Background ? expected : oldBgr;
+        QCOMPARE(w.windowBackColor(), back);
+        for (Control *c : std::initializer_list<Control *>{w.ui.Text[1], w.ui.Text[8], w.ui.Frame, w.ui.chbLant,
+                                                           w.ui.chbAct})
+            QCOMPARE(c->backColor(), back);
+        // The symbols and the question of the position test.
+        const OleColor symbols = item == Symbols ? expected : OleColor(0);
+        QCOMPARE(w.ui.Z[1]->foreColor(), symbols);
+        QCOMPARE(w.ui.Z[109]->foreColor(), symbols);
+        QCOMPARE(w.ui.TestP->foreColor(), symbols);
+        // The other texts, all eighteen group labels among them; not the question count's legend.
+        for (size_t k = 0; k < others.size(); ++k)
+            QCOMPARE(others[k]->foreColor(), item == OtherText ? expected : othersBefore[k]);
+        QCOMPARE(w.ui.Pocet->foreColor(), pocetBefore);
+    }
+
+    // The custom colours are the current colours and a fixed palette, rebuilt on every call.
+    void customColourSlots()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        fx.dialogs().colourAnswers = {OleColor(0x010203), OleColor(0x040506)};
+        testkit::choose(w.ui.mnuBarvyClick); // BgrA becomes 0x010203
+        testkit::choose(w.ui.mnuBarvaP);     // FontColor becomes 0x040506
+        testkit::choose(w.ui.mnuBarvy);      // cancelled
+        const std::array<OleColor, 16> expected = {
+            0xFFC0C0, 0x80FFFF, 0x000000, 0xC6F9C8, 0xFDC2BD, 0xFFF9C8, 0xD2D56C, 0xC6FFFF,
+            0x010203, 0xC0C0FF, 0x040506, 0xC6DEFF, 0xCECEFF, 0xFFC6FF, 0xFFD5AA, 0xF1F1F1};
+        QCOMPARE(fx.dialogs().customColoursSeen.size(), size_t(3));
+        QCOMPARE(fx.dialogs().customColoursSeen[2], expected);
+        QCOMPARE(fx.dialogs().customColoursSeen[0][8], OleColor(0x8080FF));
+        QCOMPARE(fx.dialogs().customColoursSeen[1][8], OleColor(0x010203));
+    }
+
+    void fontWeight_data()
+    {
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("normal") << 400 << false;
+        QTest::newRow("semi-bold") << 600 << false;
+        QTest::newRow("bold") << 700 << true;
+        QTest::newRow("black") << 900 << false;
+    }
+
+    // Only the weight 700 is bold; the cells take the font and the question 3 points more.
+    void fontWeight()
+    {
+        QFETCH(int, weight);
+        QFETCH(bool, bold);
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        fx.dialogs().fontAnswers.push_back(font(QStringLiteral("DejaVu Serif"), 8, weight, true));
+
+        testkit::choose(w.ui.mnuPismo);
+
+        QCOMPARE(fx.dialogs().fontRequests.size(), size_t(1));
+        const Dialogs::FontChoice &asked = fx.dialogs().fontRequests[0];
+        QCOMPARE(asked.face, QStringLiteral("Arial"));
+        QCOMPARE(asked.size, 10.0);
+        QCOMPARE(asked.weight, 400);
+        QVERIFY(!asked.italic);
+        QCOMPARE(w.st.bold, bold);
+        for (int i : {1, 60, 109}) {
+            const QFont f = w.ui.Z[size_t(i)]->font();
+            QCOMPARE(f.family(), QStringLiteral("DejaVu Serif"));
+            QCOMPARE(f.pointSizeF(), 8.0);
+            QCOMPARE(f.bold(), bold);
+            QVERIFY(f.italic());
+        }
+        const QFont question = w.ui.TestP->font();
+        QCOMPARE(question.family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(question.pointSizeF(), 11.0);
+        QCOMPARE(question.bold(), bold);
+        QVERIFY(question.italic());
+    }
+
+    void fontCancelled()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        testkit::choose(w.ui.mnuPismo);
+        QCOMPARE(fx.dialogs().fontRequests.size(), size_t(1));
+        QCOMPARE(w.st.fontName, QStringLiteral("Arial"));
+        QCOMPARE(w.ui.Z[1]->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(w.ui.Z[1]->font().pointSizeF(), 10.0);
+        QCOMPARE(w.ui.TestP->font().pointSizeF(), 13.0);
+    }
+
+    // Everything chosen is written at shut-down and comes back at the next start.
+    void survivesARestart()
+    {
+        QByteArray ini;
+        {
+            WindowFixture fx;
+            MainWindow &w = fx.window();
+            fx.dialogs().colourAnswers = {OleColor(0x0000FF), OleColor(0x00FF00), OleColor(0xFF0000),
+                                          OleColor(0x112233), OleColor(0x445566), OleColor(0x778899)};
+            for (QAction *item : {w.ui.mnuBarvyBgr, w.ui.mnuBarvyClick, w.ui.mnuBarvyTemp, w.ui.mnuBarvy,
+                                  w.ui.mnuBarvaZn, w.ui.mnuBarvaP})
+                testkit::choose(item);
+            fx.dialogs().fontAnswers.push_back(font(QStringLiteral("Liberation Serif"), 12, 700, true));
+            testkit::choose(w.ui.mnuPismo);
+            fx.close();
+            ini = testkit::readFile(fx.path("Alkemo.ini"));
+        }
+        QVERIFY(ini.contains("Font: Liberation Serif\r\nSize: 12\r\nBold: True\r\nItalic: True\r\n"
+                             "BgrS: 255\r\nBgrA: 65280\r\nBgrT: 16711680\r\nBgr: 1122867\r\n"
+                             "FontColor: 7833753\r\nFontColorZn: 4478310\r\n"));
+
+        WindowFixture again(&ini);
+        MainWindow &w = again.window();
+        QCOMPARE(w.st.BgrS, OleColor(0x0000FF));
+        QCOMPARE(w.st.BgrA, OleColor(0x00FF00));
+        QCOMPARE(w.st.BgrT, OleColor(0xFF0000));
+        QCOMPARE(w.windowBackColor(), OleColor(0x112233));
+        QCOMPARE(w.ui.Z[50]->backColor(), OleColor(0x0000FF));
+        QCOMPARE(w.ui.Z[50]->foreColor(), OleColor(0x445566));
+        QCOMPARE(w.ui.Perioda[3]->foreColor(), OleColor(0x778899));
+        QCOMPARE(w.ui.Z[50]->font().family(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(w.ui.Z[50]->font().pointSizeF(), 12.0);
+        QVERIFY(w.ui.Z[50]->font().bold() && w.ui.Z[50]->font().italic());
+        QCOMPARE(w.ui.TestP->font().pointSizeF(), 15.0);
+    }
+
+    // The tests paint the cells themselves and the properties view colours them by property:
+    // the colour items they switch off stay without effect however they are reached.
+    void switchedOffDuringTestsAndProperties_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<bool>("available");
+        QTest::newRow("position test, cell background") << int(Mode::Poz) << int(CellBack) << false;
+        QTest::newRow("position test, symbols") << int(Mode::Poz) << int(Symbols) << false;
+        QTest::newRow("identification test, background") << int(Mode::CT) << int(Background) << false;
+        QTest::newRow("properties, cell background") << int(Mode::Vl) << int(CellBack) << false;
+        QTest::newRow("properties, other text") << int(Mode::Vl) << int(OtherText) << true;
+    }
+
+    void switchedOffDuringTestsAndProperties()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, item);
+        QFETCH(bool, available);
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        w.startMode(Mode(mode));
+        QCOMPARE(w.ui.mnuBarvy0->isEnabled(), Mode(mode) == Mode::Vl);
+        QCOMPARE(w.ui.mnuBarvyBgr->isEnabled(), Mode(mode) != Mode::Vl);
+        QCOMPARE(w.ui.mnuPismo->isEnabled(), true);
+        const OleColor before = itemField(w, item);
+        const OleColor cell = w.ui.Z[20]->backColor();
+        fx.dialogs().colourAnswers.push_back(OleColor(0x123456));
+
+        itemAction(w, item)->trigger(); // straight to the handler, past the switched-off menu
+
+        QCOMPARE(fx.dialogs().customColoursSeen.size(), size_t(available ? 1 : 0));
+        QCOMPARE(itemField(w, item), available ? OleColor(0x123456) : before);
+        QCOMPARE(w.ui.Z[20]->backColor(), cell);
+    }
+
+    // The desktop's colour chooser shows the sixteen colours in two rows of eight, row by row.
+    void desktopColourChooserRows()
+    {
+        DesktopDialogs desktop;
+        std::array<OleColor, 16> offered{};
+        for (int i = 0; i < 16; ++i)
+            offered[size_t(i)] = olecolor::fromRgb(i, 0, 0);
+        QList<int> firstRow;
+        QTimer::singleShot(0, [&] {
+            for (int column = 0; column < 8; ++column)
+                firstRow << QColorDialog::customColor(column * 2).red(); // Qt counts down the columns
+            if (QWidget *dialog = QApplication::activeModalWidget())
+                static_cast<QDialog *>(dialog)->reject();
+        });
+        QVERIFY(!desktop.chooseColor(nullptr, 0x123456, offered).has_value());
+        QCOMPARE(firstRow, QList<int>({0, 1, 2, 3, 4, 5, 6, 7}));
+        QCOMPARE(QColorDialog::customColor(1).red(), 8);
+    }
+
+    // The desktop's font chooser offers and returns only sizes from 6 to 12 points.
+    void desktopFontChooserKeepsToSmallSizes()
+    {
+        DesktopDialogs desktop;
+        QStringList shown;
+        double sizeAfterAsking = 0;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (QListView *list : dialog->findChildren<QListView *>()) {
+                if (list->model()->index(0, 0).data().toString() != QLatin1String("6"))
+                    continue;
+                for (int row = 0; row < list->model()->rowCount(); ++row)
+                    if (!list->isRowHidden(row))
+                        shown << list->model()->index(row, 0).data().toString();
+            }
+            QFont big = dialog->currentFont();
+            big.setPointSizeF(20);
+            dialog->setCurrentFont(big);
+            sizeAfterAsking = dialog->currentFont().pointSizeF();
+            dialog->accept();
+        });
+        const std::optional<Dialogs::FontChoice> chosen =
+            desktop.chooseFont(nullptr, font(QStringLiteral("Liberation Sans"), 10, 400, false));
+        QVERIFY(chosen.has_value());
+        QCOMPARE(shown, QStringList({"6", "7", "8", "9", "10", "11", "12"}));
+        QCOMPARE(sizeAfterAsking, 12.0);
+        QCOMPARE(chosen->size, 12.0);
+    }
+};
+
+ALKEMO_TEST_MAIN(FontsTest)
+#include "tst_fonts.moc"

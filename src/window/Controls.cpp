@@ -46,6 +46,9 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
 Control::Control(QWidget *self, QPalette::ColorRole backRole, QPalette::ColorRole foreRole)
     : m_self(self), m_events(new ControlEvents(self)), m_backRole(backRole), m_foreRole(foreRole)
 {
+    // A click or a move over a control is the control's alone: it must not also reach the window
+    // background underneath (Form_Click, Form_MouseMove) when the control does not take it.
+    self->setAttribute(Qt::WA_NoMousePropagation);
 }
 
 void Control::setBackColor(OleColor c)

@@ -1,19 +1,163 @@
 #include "views/ConfigView.h"
 
+#include <algorithm>
+
 #include "window/MainWindow.h"
+
+// The arrows of the math face are tall and narrow, as the old symbol font's were; Arial has
+// them too, smaller, where the math face is missing.
+const QStringList ConfigView::kArrowFaces = {QStringLiteral("DejaVu Math TeX Gyre"), QStringLiteral("Arial")};
+
+namespace {
+
+constexpr QChar kUpArrow = QChar(0x2191);
+constexpr QChar kDownArrow = QChar(0x2193);
+
+// The number of orbitals of a subshell from the letter its name ends with; 0 for no subshell.
+int orbitals(const QString &subshell)
+{
+    if (subshell.isEmpty())
+        return 0;
+    switch (subshell.back().unicode()) {
+    case 's': return 1;
+    case 'f': return 7;
+    case 'd': return 5;
+    case 'p': return 3;
+    default: return 0;
+    }
+}
+
+} // namespace
 
 ConfigView::ConfigView(MainWindow &window) : ModeUnit(window) {}
 
 void ConfigView::setUp()
 {
+    for (int i = 1; i <= 20; ++i) {
+        w.ui.Konf[size_t(i)]->setEnabled(true);
+        w.ui.Konf[size_t(i)]->show();
+    }
+    for (int i = 1; i <= 10; ++i) {
+        w.ui.Konfig[size_t(i)]->setEnabled(true);
+        w.ui.Konfig[size_t(i)]->show();
+    }
+    // Right after start-up no element has been looked up yet: show one of the first hundred.
+    if (w.st.Prvek == 0)
+        w.st.Prvek = qint16(std::min(100, int(w.random() * 100 + 1)));
     w.ui.NazevCfg->show();
+    w.ui.Pr->show();
+    w.Z_Click(w.st.Prvek);
 }
 
-void ConfigView::end() {}
-
-void ConfigView::click(int, const QString &) {}
-
-bool ConfigView::holdsArrows(int) const
+void ConfigView::end()
 {
-    return false;
+    for (int i = 1; i <= 20; ++i) {
+        w.ui.Konf[size_t(i)]->hide();
+        w.ui.Konf[size_t(i)]->setEnabled(false);
+    }
+    for (int i = 1; i <= 10; ++i) {
+        w.ui.Konfig[size_t(i)]->hide();
+        w.ui.Konfig[size_t(i)]->setEnabled(false);
+    }
+    w.ui.NazevCfg->hide();
+    w.ui.Pr->hide();
+}
+
+void ConfigView::click(int index, const QString &configuration)
+{
+    Ui &ui = w.ui;
+    w.st.PosledniZ = 0;
+    w.setCellBack(w.st.lastClickedCell, w.st.BgrS);
+    w.setCellBack(index, w.st.BgrA);
+    w.st.lastClickedCell = index;
+
+    const QString name = index >= 0 && index < int(w.st.CeskeNazvy.size()) ? w.st.CeskeNazvy[size_t(index)] : QString();
+    ui.NazevCfg->setCaption(name.trimmed() + QLatin1Char(':'));
+    ui.Pr->setCaption(QString::number(index));
+
+    // One field a label: core number, core symbol, then subshell and count up to four times.
+    for (int i = 1; i <= 10; ++i)
+        ui.Konfig[size_t(i)]->setCaption(QString());
+    qsizetype p = 0;
+    for (int i = 1; i <= 10; ++i) {
+        const qsizetype q = configuration.indexOf(QLatin1Char(':'), p);
+        if (q < 0)
+            break;
+        ui.Konfig[size_t(i)]->setCaption(configuration.mid(p, q - p));
+        p = q + 1;
+    }
+
+    for (int i = 1; i <= 20; ++i) {
+        Label *box = ui.Konf[size_t(i)];
+        box->setCaption(QString());
+        box->setBorder(false);
+        box->setTransparent(true);
+        box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QFont font = box->font();
+        font.setPointSizeF(7);
+        font.setBold(false);
+        box->setFont(font);
+        box->setGeometryTw(box->leftTw(), 460, box->widthTw(), 200);
+        m_arrows[size_t(i)] = false;
+    }
+
+    int X = 1560, K = 0, E = 0;
+    for (int J = 1; J <= 7; J += 2) {
+        K = K + 1;
+        E = ui.Konfig[size_t(J + 3)]->caption().toInt();
+        if (const int N = orbitals(ui.Konfig[size_t(J + 2)]->caption()))
+            El_Konf(K, J, X, E, N);
+    }
+}
+
+void ConfigView::El_Konf(int &K, int &J, int &X, int &E, int N)
+{
+    Ui &ui = w.ui;
+    Label *title = ui.Konf[size_t(K)];
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPointSizeF(9);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    title->setForeColor(w.st.FontColor);
+    title->setTransparent(true);
+    title->setCaption(ui.Konfig[size_t(J + 2)]->caption());
+    title->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    title->setGeometryTw(X + 20, 450, title->widthTw(), 210);
+    X = X + 300;
+
+    // One electron in every orbital first, then the second ones from the left (Hund's rule).
+    for (int o = 1; o <= N; ++o) {
+        Label *box = ui.Konf[size_t(K + o)];
+        box->setLeftTw(X);
+        X = X + 235;
+        box->setBorder(true);
+        box->setTransparent(false);
+        if (E > 0) {
+            setArrows(K + o, QStringLiteral(" ") + kUpArrow);
+            E = E - 1;
+        }
+    }
+    for (int o = 1; o <= N; ++o) {
+        if (E > 0) {
+            setArrows(K + o, ui.Konf[size_t(K + o)]->caption() + kDownArrow);
+            E = E - 1;
+        }
+    }
+    K = K + N;
+}
+
+void ConfigView::setArrows(int i, const QString &caption)
+{
+    Label *box = w.ui.Konf[size_t(i)];
+    QFont font = box->font();
+    font.setFamilies(kArrowFaces);
+    box->setFont(font);
+    box->setForeColor(kArrowColour);
+    box->setCaption(caption);
+    m_arrows[size_t(i)] = true;
+}
+
+bool ConfigView::holdsArrows(int i) const
+{
+    return i >= 1 && i <= 20 && m_arrows[size_t(i)];
 }

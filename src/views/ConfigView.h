@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <array>
 
 #include "window/Modes.h"
+#include "window/OleColor.h"
 
 // The electron configuration view: the configuration as text and as an orbital box diagram.
 class ConfigView : public ModeUnit
@@ -14,4 +17,18 @@ public:
     void click(int index, const QString &configuration);
     // True while box-diagram label Konf(i) shows arrows, whose colour the other-text colour leaves alone.
     bool holdsArrows(int i) const;
+
+    // The faces of the orbital arrows, first choice first: they must show U+2191 and U+2193
+    // narrow enough for two of them and a blank to fit in a box.
+    static const QStringList kArrowFaces;
+    static constexpr OleColor kArrowColour = 0x3333EE;
+
+private:
+    // Draws one subshell of N orbitals: its title in Konf(K), its boxes in Konf(K+1)..Konf(K+N).
+    // K is the title's label, J the Konfig label before the subshell's pair, X the position in
+    // twips where the subshell starts, E the electrons still to place.
+    void El_Konf(int &K, int &J, int &X, int &E, int N);
+    void setArrows(int i, const QString &caption);
+
+    std::array<bool, 21> m_arrows{};
 };

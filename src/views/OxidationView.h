@@ -1,7 +1,11 @@
 #pragma once
+#include <QString>
+#include <vector>
+
 #include "window/Modes.h"
 
-// The oxidation numbers view.
+// The oxidation numbers view: the elements of a chosen oxidation number, and the oxidation
+// numbers of a clicked element.
 class OxidationView : public ModeUnit
 {
 public:
@@ -10,4 +14,17 @@ public:
     void end() override;
     // The oxidation branch of Z_Click.
     void click(int index);
+    // Paints the elements of the number of button Ox(index).
+    void Ox_Click(int index);
+
+    // The usual elements of the number of button `index` (0..11); the uncommon ones go to
+    // OxNebezna. Any other index gives nothing and leaves OxNebezna alone.
+    std::vector<int> PrvkyOx(int index);
+    const std::vector<int> &OxNebezna() const { return m_nebezna; }
+
+    // The number of button `index` as the caption of lblOx writes it: "–4", "+3".
+    static QString shortText(int index);
+
+private:
+    std::vector<int> m_nebezna;
 };

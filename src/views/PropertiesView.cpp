@@ -1,11 +1,151 @@
 #include "views/PropertiesView.h"
 
+#include <QTimer>
+
 #include "window/MainWindow.h"
+#include "window/Pictures.h"
 
-PropertiesView::PropertiesView(MainWindow &window) : ModeUnit(window) {}
+namespace {
 
-void PropertiesView::setUp() {}
+// Elements by property, as atomic numbers.
+constexpr std::initializer_list<int> kGases = {1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86};
+constexpr std::initializer_list<int> kLiquids = {35, 80};
+// Gallium, caesium and francium melt at 28 to 30 °C: they blink between liquid and solid.
+constexpr std::initializer_list<int> kMeltingNearRoomTemperature = {31, 55, 87};
+constexpr int kNaturallyRadioactiveFirst = 84, kNaturallyRadioactiveLast = 92; // Po to U
+constexpr std::initializer_list<int> kArtificialSingles = {43, 61};             // Tc, Pm
+constexpr int kArtificialFirst = 93, kArtificialLast = 109;                     // Np to Mt
+constexpr std::initializer_list<int> kFound1800to1849 = {3,  11, 14, 19, 23, 34, 35, 41, 44, 45, 46,
+                                                          48, 53, 57, 58, 60, 65, 68, 73, 76, 77, 90};
+constexpr std::initializer_list<int> kFound1850to1899 = {2,  10, 18, 21, 31, 32, 36, 37, 49, 54, 55, 59,
+                                                          62, 63, 64, 66, 67, 69, 70, 81, 84, 88, 89};
+constexpr std::initializer_list<int> kFound1900to1949 = {43, 61, 72, 75, 85, 86, 87, 91, 93, 94, 95, 96};
+constexpr int kFoundSince1950First = 97, kFoundSince1950Last = 109;
 
-void PropertiesView::end() {}
+// The legend labels of each colouring.
+constexpr int kStateLegendFirst = 0, kStateLegendLast = 2;
+constexpr int kRadioactivityLegendFirst = 3, kRadioactivityLegendLast = 4;
+constexpr int kDiscoveryLegendFirst = 5, kDiscoveryLegendLast = 9;
 
-void PropertiesView::timerStep() {}
+} // namespace
+
+PropertiesView::PropertiesView(MainWindow &window) : ModeUnit(window)
+{
+    for (int k = 0; k <= 2; ++k)
+        QObject::connect(w.ui.btnVl[size_t(k)], &QPushButton::clicked, &w, [this, k] { btnVl_Click(k); });
+    for (int k = 0; k <= 9; ++k)
+        QObject::connect(w.ui.lblVl[size_t(k)]->events(), &ControlEvents::clicked, &w,
+                         [this, k] { lblVl_Click(k); });
+}
+
+OleColor PropertiesView::legend(int index) const
+{
+    return w.ui.lblVl[size_t(index)]->backColor();
+}
+
+void PropertiesView::paint(std::initializer_list<int> elements, OleColor colour)
+{
+    for (int element : elements)
+        w.setCellBack(element, colour);
+}
+
+void PropertiesView::paintRange(int first, int last, OleColor colour)
+{
+    for (int element = first; element <= last; ++element)
+        w.setCellBack(element, colour);
+}
+
+void PropertiesView::setUp()
+{
+    // A blink left running by another view must not start on gallium, caesium and francium
+    // before a colouring is chosen.
+    w.ui.CT_Timer->stop();
+    for (Label *l : w.ui.lblVl)
+        l->hide();
+    for (Button *b : w.ui.btnVl)
+        b->show();
+    for (int i = 1; i <= 109; ++i)
+        w.ui.Z[size_t(i)]->setCursor(Qt::ArrowCursor);
+}
+
+void PropertiesView::end()
+{
+    for (Label *l : w.ui.lblVl)
+        l->hide();
+    for (Button *b : w.ui.btnVl)
+        b->hide();
+    const QCursor hand = pictures::handCursor();
+    for (int i = 1; i <= 109; ++i) {
+        Label *cell = w.ui.Z[size_t(i)];
+        if (cell->backColor() != w.st.BgrS)
+            cell->setBackColor(w.st.BgrS);
+        cell->setCursor(hand);
+    }
+    w.ui.CT_Timer->stop();
+}
+
+void PropertiesView::btnVl_Click(int index)
+{
+    paintRange(1, 109, legend(2));
+    for (Label *l : w.ui.lblVl)
+        l->hide();
+    switch (index) {
+    case 0:
+        for (int k = kStateLegendFirst; k <= kStateLegendLast; ++k)
+            w.ui.lblVl[size_t(k)]->show();
+        paint(kGases, legend(0));
+        paint(kLiquids, legend(1));
+        w.CT_Timer_Timer(); // starts the blinking
+        break;
+    case 1:
+        w.ui.CT_Timer->stop();
+        for (int k = kRadioactivityLegendFirst; k <= kRadioactivityLegendLast; ++k)
+            w.ui.lblVl[size_t(k)]->show();
+        paint(kArtificialSingles, legend(4));
+        paintRange(kArtificialFirst, kArtificialLast, legend(4));
+        paintRange(kNaturallyRadioactiveFirst, kNaturallyRadioactiveLast, legend(3));
+        break;
+    case 2:
+        w.ui.CT_Timer->stop();
+        for (int k = kDiscoveryLegendFirst; k <= kDiscoveryLegendLast; ++k)
+            w.ui.lblVl[size_t(k)]->show();
+        paintRange(kFoundSince1950First, kFoundSince1950Last, legend(9));
+        paint(kFound1900to1949, legend(8));
+        paint(kFound1850to1899, legend(7));
+        paint(kFound1800to1849, legend(6));
+        break;
+    default:
+        break;
+    }
+}
+
+void PropertiesView::lblVl_Click(int index)
+{
+    if (index < kDiscoveryLegendFirst || index > kDiscoveryLegendLast)
+        return;
+    btnVl_Click(2);
+    // Yellow "do 1800" needs the lighter shade to stand out from the pale others.
+    const OleColor pale = index == 5 ? kPaleBefore1800 : kPale;
+    const OleColor chosen = legend(index);
+    for (int i = 1; i <= 109; ++i)
+        if (w.ui.Z[size_t(i)]->backColor() != chosen)
+            w.ui.Z[size_t(i)]->setBackColor(pale);
+}
+
+void PropertiesView::timerStep()
+{
+    switch (w.st.Faze) {
+    case 1:
+        paint(kMeltingNearRoomTemperature, legend(1));
+        w.st.Faze = 2;
+        break;
+    case 2:
+        paint(kMeltingNearRoomTemperature, w.st.BgrS);
+        w.st.Faze = 1;
+        break;
+    default:
+        w.ui.CT_Timer->setInterval(MainWindow::kBlinkInterval);
+        w.st.Faze = 1;
+        break;
+    }
+}

@@ -1,6 +1,7 @@
 #include "window/Controls.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 
 #include "window/Twips.h"
@@ -116,6 +117,17 @@ void Label::setBorder(bool single)
 bool Label::border() const
 {
     return frameShape() == QFrame::Box;
+}
+
+// A single border is the window frame's black line, whatever colour the text has.
+void Label::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (border()) {
+        QPainter painter(this);
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent), Control(this, QPalette::Base, QPalette::Text)

@@ -76,6 +76,9 @@ public:
     void setCaption(const QString &c) { setText(c); }
     void setBorder(bool single);
     bool border() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 class TextBox : public QLineEdit, public Control

@@ -11,6 +11,8 @@ QColor toQColor(OleColor c)
         return QApplication::palette().color(QPalette::Base);
     if (c == kSystemWindowText)
         return QApplication::palette().color(QPalette::WindowText);
+    if (c == kSystemButtonFace)
+        return QApplication::palette().color(QPalette::Button);
     return QColor(red(c), green(c), blue(c));
 }
 

@@ -11,6 +11,7 @@ namespace olecolor {
 
 inline constexpr OleColor kSystemWindow = 0x80000005;     // window background
 inline constexpr OleColor kSystemWindowText = 0x80000008; // window text
+inline constexpr OleColor kSystemButtonFace = 0x8000000F; // button face
 inline constexpr OleColor kBlack = 0x000000;
 
 constexpr OleColor fromRgb(int r, int g, int b)

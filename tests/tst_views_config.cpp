@@ -1,0 +1,193 @@
+#include "TestKit.h"
+#include "data/PrvkyData.h"
+#include "views/ConfigView.h"
+
+// The electron configuration view, driven through clicks on the cells of one window.
+class ConfigViewTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> fx;
+    int previous = 0;
+
+    MainWindow &w() { return fx->window(); }
+
+private slots:
+    void initTestCase()
+    {
+        fx = std::make_unique<WindowFixture>();
+        testkit::choose(w().ui.mnuEln);
+        QVERIFY(w().isActive(Mode::Eln));
+        previous = w().st.lastClickedCell;
+    }
+
+    // Each used Konf label as "T:left:caption" (a subshell title) or "B:left:caption" (a box),
+    // from Konf(1) on; every label after them must be unused.
+    void diagram_data()
+    {
+        QTest::addColumn<int>("element");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("konfig");
+        QTest::addColumn<QStringList>("drawn");
+
+        const QString up = QStringLiteral(" \u2191"), pair = QStringLiteral(" \u2191\u2193");
+        auto boxes = [](int left, int n, const QString &caption) {
+            QStringList out;
+            for (int o = 0; o < n; ++o)
+                out << QStringLiteral("B:%1:%2").arg(left + 235 * o).arg(caption);
+            return out;
+        };
+
+        QTest::newRow("hydrogen") << 1 << "Vodík:" << QStringList{" ", " ", "1s", "1"}
+                                  << QStringList{"T:1580:1s", "B:1860:" + up};
+        QTest::newRow("helium") << 2 << "Helium:" << QStringList{" ", " ", "1s", "2"}
+                                << QStringList{"T:1580:1s", "B:1860:" + pair};
+        QTest::newRow("carbon") << 6 << "Uhlík:" << QStringList{"2", "He", "2s", "2", "2p", "2"}
+                                << QStringList{"T:1580:2s", "B:1860:" + pair, "T:2115:2p", "B:2395:" + up,
+                                               "B:2630:" + up, "B:2865:"};
+        QTest::newRow("palladium, empty 5s")
+            << 46 << "Palladium:" << QStringList{"36", "Kr", "5s", "0", "4d", "10"}
+            << (QStringList{"T:1580:5s", "B:1860:", "T:2115:4d"} + boxes(2395, 5, pair));
+        QTest::newRow("thorium, empty 5f")
+            << 90 << "Thorium:" << QStringList{"86", "Rn", "7s", "2", "5f", "0", "6d", "2"}
+            << (QStringList{"T:1580:7s", "B:1860:" + pair, "T:2115:5f"} + boxes(2395, 7, QString())
+                + QStringList{"T:4060:6d", "B:4340:" + up, "B:4575:" + up} + boxes(4810, 3, QString()));
+        QTest::newRow("radon, all twenty labels")
+            << 86 << "Radon:" << QStringList{"54", "Xe", "6s", "2", "4f", "14", "5d", "10", "6p", "6"}
+            << (QStringList{"T:1580:6s", "B:1860:" + pair, "T:2115:4f"} + boxes(2395, 7, pair)
+                + QStringList{"T:4060:5d"} + boxes(4340, 5, pair) + QStringList{"T:5535:6p"}
+                + boxes(5815, 3, pair));
+        QTest::newRow("dubnium, no configuration") << 105 << "Dubnium:" << QStringList{} << QStringList{};
+    }
+
+    // The rows run one after another on the same window, so each also shows that the diagram
+    // of the element before is cleared.
+    void diagram()
+    {
+        QFETCH(int, element);
+        QFETCH(QString, name);
+        QFETCH(QStringList, konfig);
+        QFETCH(QStringList, drawn);
+        Ui &ui = w().ui;
+
+        testkit::click(ui.Z[size_t(element)]);
+
+        QCOMPARE(ui.Z[size_t(element)]->backColor(), w().st.BgrA);
+        if (previous > 0)
+            QCOMPARE(ui.Z[size_t(previous)]->backColor(), w().st.BgrS);
+        previous = element;
+        QCOMPARE(w().st.PosledniZ, 0);
+        QCOMPARE(ui.NazevCfg->caption(), name);
+        QCOMPARE(ui.Pr->caption(), QString::number(element));
+        for (int i = 1; i <= 10; ++i)
+            QCOMPARE(ui.Konfig[size_t(i)]->caption(), i <= konfig.size() ? konfig[i - 1] : QString());
+
+        for (int i = 1; i <= 20; ++i) {
+            Label *k = ui.Konf[size_t(i)];
+            QVERIFY(k->isVisible());
+            QCOMPARE(k->widthTw(), 255);
+            if (i > drawn.size()) {
+                QVERIFY2(k->caption().isEmpty() && !k->border() && k->transparent(), qPrintable(k->objectName()));
+                QCOMPARE(k->topTw(), 460);
+                QVERIFY(!w().config().holdsArrows(i));
+                continue;
+            }
+            const QStringList want = drawn[i - 1].split(QLatin1Char(':'));
+            QCOMPARE(k->caption(), want[2]);
+            QCOMPARE(k->leftTw(), want[1].toInt());
+            if (want[0] == QLatin1String("T")) {
+                QVERIFY(!k->border() && k->transparent());
+                QCOMPARE(k->topTw(), 450);
+                QCOMPARE(k->heightTw(), 210);
+                QVERIFY(k->font().bold());
+                QCOMPARE(k->font().pointSizeF(), 9.0);
+                QCOMPARE(k->foreColor(), w().st.FontColor);
+                QVERIFY(k->alignment() & Qt::AlignRight);
+                QVERIFY(!w().config().holdsArrows(i));
+            } else {
+                QVERIFY2(k->border() && !k->transparent(), qPrintable(k->objectName()));
+                QCOMPARE(k->backColor(), olecolor::kSystemWindow);
+                QCOMPARE(k->topTw(), 460);
+                QCOMPARE(k->heightTw(), 200);
+                QCOMPARE(w().config().holdsArrows(i), !want[2].isEmpty());
+                if (!want[2].isEmpty())
+                    QCOMPARE(k->foreColor(), ConfigView::kArrowColour);
+            }
+        }
+    }
+
+    // The electron counts stand higher and smaller than the subshell names, as in print.
+    void raisedCounts()
+    {
+        testkit::click(w().ui.Z[6]);
+        for (int j = 3; j <= 9; j += 2) {
+            Label *subshell = w().ui.Konfig[size_t(j)];
+            Label *count = w().ui.Konfig[size_t(j + 1)];
+            QVERIFY(count->y() < subshell->y());
+            QVERIFY(count->font().pointSizeF() < subshell->font().pointSizeF());
+        }
+    }
+
+    // A new text colour reaches the titles but leaves the arrows red.
+    void textColourSparesArrows()
+    {
+        testkit::click(w().ui.Z[6]);
+        const OleColor old = w().st.FontColor;
+        w().st.FontColor = 0x008000;
+        w().applyFontColor();
+        QCOMPARE(w().ui.Konf[1]->foreColor(), OleColor(0x008000));
+        QCOMPARE(w().ui.Konf[3]->foreColor(), OleColor(0x008000));
+        QCOMPARE(w().ui.Konf[2]->foreColor(), ConfigView::kArrowColour);
+        QCOMPARE(w().ui.Konf[5]->foreColor(), ConfigView::kArrowColour);
+        w().st.FontColor = old;
+        w().applyFontColor();
+    }
+
+    void leavingHidesTheDiagram()
+    {
+        testkit::click(w().ui.Z[86]);
+        testkit::choose(w().ui.mnuOx);
+        QVERIFY(!w().isActive(Mode::Eln));
+        QVERIFY(w().ui.mnuEln->isEnabled());
+        for (int i = 1; i <= 20; ++i)
+            QVERIFY(!w().ui.Konf[size_t(i)]->isVisible() && !w().ui.Konf[size_t(i)]->isEnabled());
+        for (int i = 1; i <= 10; ++i)
+            QVERIFY(!w().ui.Konfig[size_t(i)]->isVisible() && !w().ui.Konfig[size_t(i)]->isEnabled());
+        QVERIFY(!w().ui.NazevCfg->isVisible());
+        QVERIFY(!w().ui.Pr->isVisible());
+
+        // Coming back shows the element looked up last.
+        testkit::choose(w().ui.mnuEln);
+        QCOMPARE(w().ui.NazevCfg->caption(), QStringLiteral("Radon:"));
+        QVERIFY(w().ui.Konf[20]->isVisible());
+        QCOMPARE(w().ui.Konf[20]->leftTw(), 6285);
+    }
+
+    // Right after start-up no element was looked up: the view picks one of the first hundred.
+    void startUpPicksARandomElement_data()
+    {
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("element");
+        QTest::newRow("lowest") << 0.0 << 1;
+        QTest::newRow("middle") << 0.555 << 56;
+        QTest::newRow("highest") << 0.99999 << 100;
+    }
+
+    void startUpPicksARandomElement()
+    {
+        QFETCH(double, r);
+        QFETCH(int, element);
+        const QByteArray ini = "Stav: -\r\n";
+        WindowFixture fresh(&ini);
+        MainWindow &win = fresh.window();
+        QCOMPARE(win.st.Prvek, qint16(0));
+        *fresh.services().randoms = {r};
+        testkit::choose(win.ui.mnuEln);
+        QCOMPARE(win.st.Prvek, qint16(element));
+        QCOMPARE(win.ui.Z[size_t(element)]->backColor(), win.st.BgrA);
+        QCOMPARE(win.ui.NazevCfg->caption(), catalogue::czechName(element).trimmed() + QLatin1Char(':'));
+    }
+};
+
+ALKEMO_TEST_MAIN(ConfigViewTest)
+#include "tst_views_config.moc"

@@ -1,0 +1,204 @@
+#include <QTimer>
+
+#include "TestKit.h"
+#include "views/PropertiesView.h"
+
+// The properties view on one window whose cell background BgrS differs from the solid colour,
+// so that restoring BgrS and the blink's second colour show.
+class PropertiesViewTest : public QObject
+{
+    Q_OBJECT
+
+    static constexpr OleColor kCellBack = 0xF0F0F0;
+    std::unique_ptr<WindowFixture> fx;
+
+    MainWindow &w() { return fx->window(); }
+    OleColor legend(int k) { return w().ui.lblVl[size_t(k)]->backColor(); }
+    OleColor back(int cell) { return w().ui.Z[size_t(cell)]->backColor(); }
+    int count(OleColor colour)
+    {
+        int n = 0;
+        for (int i = 1; i <= 109; ++i)
+            n += back(i) == colour;
+        return n;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QByteArray ini = "Stav: Eln\r\nBgrS: " + QByteArray::number(kCellBack) + "\r\n";
+        fx = std::make_unique<WindowFixture>(&ini);
+        QCOMPARE(w().st.BgrS, kCellBack);
+        testkit::click(w().ui.Z[26]);
+    }
+
+    // Only the buttons show; the cells keep their colours until a button is pressed.
+    void startShowsOnlyTheButtons()
+    {
+        testkit::choose(w().ui.mnuVl);
+        QVERIFY(w().isActive(Mode::Vl));
+        QVERIFY(!w().ui.mnuBarvyBgr->isEnabled());
+        for (Button *b : w().ui.btnVl)
+            QVERIFY(b->isVisible());
+        for (Label *l : w().ui.lblVl)
+            QVERIFY(!l->isVisible());
+        QCOMPARE(back(26), w().st.BgrA);
+        QCOMPARE(count(kCellBack), 108);
+        QCOMPARE(w().ui.Z[1]->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(w().ui.Z[109]->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void colourings_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QList<int>>("legends"); // shown, each with the number of its cells below
+        QTest::addColumn<QList<int>>("cells");
+        QTest::addColumn<QList<int>>("samples"); // pairs of cell and legend
+
+        QTest::newRow("state of matter") << 0 << QList<int>{0, 1, 2} << QList<int>{11, 2, 96}
+                                         << QList<int>{1, 0, 86, 0, 17, 0, 35, 1, 80, 1, 31, 2, 26, 2};
+        QTest::newRow("radioactivity") << 1 << QList<int>{3, 4} << QList<int>{9, 19}
+                                       << QList<int>{43, 4, 61, 4, 93, 4, 109, 4, 84, 3, 92, 3, 83, 2, 1, 2};
+        QTest::newRow("discovery") << 2 << QList<int>{5, 6, 7, 8, 9} << QList<int>{39, 22, 23, 12, 13}
+                                   << QList<int>{26, 5, 3, 6, 90, 6, 2, 7, 89, 7, 43, 8, 87, 8, 97, 9, 109, 9};
+    }
+
+    void colourings()
+    {
+        QFETCH(int, button);
+        QFETCH(QList<int>, legends);
+        QFETCH(QList<int>, cells);
+        QFETCH(QList<int>, samples);
+
+        testkit::click(w().ui.btnVl[size_t(button)]);
+        for (int k = 0; k <= 9; ++k)
+            QCOMPARE(w().ui.lblVl[size_t(k)]->isVisible(), legends.contains(k));
+        for (int j = 0; j < legends.size(); ++j)
+            QCOMPARE(count(legend(legends[j])), cells[j]);
+        for (int j = 0; j < samples.size(); j += 2)
+            QCOMPARE(back(samples[j]), legend(samples[j + 1]));
+    }
+
+    // The legend label is where a category's colour lives.
+    void coloursComeFromTheLegend()
+    {
+        Label *period = w().ui.lblVl[6];
+        const OleColor designed = period->backColor();
+        period->setBackColor(0x123456);
+        testkit::click(w().ui.btnVl[2]);
+        QCOMPARE(count(0x123456), 22);
+        QCOMPARE(back(3), OleColor(0x123456));
+        period->setBackColor(designed);
+    }
+
+    // Gallium, caesium and francium alternate between the liquid colour and BgrS on each tick.
+    void blink()
+    {
+        QTimer *timer = w().ui.CT_Timer;
+        testkit::click(w().ui.btnVl[0]);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), MainWindow::kBlinkInterval);
+        const OleColor solid = legend(2), liquid = legend(1);
+        for (int cell : {31, 55, 87})
+            QCOMPARE(back(cell), solid);
+
+        const OleColor steps[] = {liquid, kCellBack, liquid};
+        for (OleColor expected : steps) {
+            w().CT_Timer_Timer();
+            for (int cell : {31, 55, 87})
+                QCOMPARE(back(cell), expected);
+        }
+
+        // Moving over the window background leaves the blink running.
+        testkit::hover(w().client());
+        QVERIFY(timer->isActive());
+
+        // Pressed again while it runs: repainted, and the blink goes on by one step.
+        testkit::click(w().ui.btnVl[0]);
+        QVERIFY(timer->isActive());
+        QCOMPARE(back(31), kCellBack);
+        QCOMPARE(back(1), legend(0));
+
+        // Another colouring stops it; the three show their colour in that colouring.
+        testkit::click(w().ui.btnVl[1]);
+        QVERIFY(!timer->isActive());
+        QCOMPARE(back(31), solid);
+        QCOMPARE(back(55), solid);
+        QCOMPARE(back(87), legend(3));
+    }
+
+    void highlight_data()
+    {
+        QTest::addColumn<int>("label");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<OleColor>("pale");
+        QTest::newRow("do 1800") << 5 << 39 << OleColor(0xD0FFFF);
+        QTest::newRow("1800-1849") << 6 << 22 << OleColor(0xB0FFFF);
+        QTest::newRow("1900-1949") << 8 << 12 << OleColor(0xB0FFFF);
+        QTest::newRow("od 1950") << 9 << 13 << OleColor(0xB0FFFF);
+    }
+
+    // A discovery legend keeps its period's cells and turns all others pale.
+    void highlight()
+    {
+        QFETCH(int, label);
+        QFETCH(int, kept);
+        QFETCH(OleColor, pale);
+
+        testkit::click(w().ui.btnVl[0]); // from another colouring: the discovery one is repainted
+        testkit::click(w().ui.btnVl[2]);
+        testkit::click(w().ui.lblVl[size_t(label)]);
+        QVERIFY(!w().ui.CT_Timer->isActive());
+        QCOMPARE(count(legend(label)), kept);
+        QCOMPARE(count(pale), 109 - kept);
+        for (int k = 5; k <= 9; ++k)
+            QVERIFY(w().ui.lblVl[size_t(k)]->isVisible());
+    }
+
+    void otherLegendsIgnoreClicks()
+    {
+        testkit::click(w().ui.btnVl[0]);
+        w().ui.CT_Timer->stop();
+        std::array<OleColor, 110> before{};
+        for (int i = 1; i <= 109; ++i)
+            before[size_t(i)] = back(i);
+        for (int k = 0; k <= 2; ++k)
+            testkit::click(w().ui.lblVl[size_t(k)]);
+        w().properties().lblVl_Click(4);
+        w().properties().lblVl_Click(10);
+        for (int i = 1; i <= 109; ++i)
+            QCOMPARE(back(i), before[size_t(i)]);
+    }
+
+    // Leaving restores BgrS and the hand pointer on every cell and stops the blink.
+    void leaving()
+    {
+        testkit::click(w().ui.btnVl[0]);
+        w().CT_Timer_Timer();
+        testkit::choose(w().ui.mnuOx); // a view that selects no cell of its own
+        QVERIFY(!w().isActive(Mode::Vl));
+        QVERIFY(w().ui.mnuVl->isEnabled());
+        QVERIFY(w().ui.mnuBarvyBgr->isEnabled());
+        QVERIFY(!w().ui.CT_Timer->isActive());
+        QCOMPARE(count(kCellBack), 109);
+        for (Label *l : w().ui.lblVl)
+            QVERIFY(!l->isVisible());
+        for (Button *b : w().ui.btnVl)
+            QVERIFY(!b->isVisible());
+        QCOMPARE(w().ui.Z[1]->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(w().ui.Z[109]->cursor().shape(), Qt::BitmapCursor);
+    }
+
+    // A blink left running by another view does not reach gallium, caesium and francium.
+    void startingStopsAForeignBlink()
+    {
+        QVERIFY(w().isActive(Mode::Nazvy));
+        testkit::hover(w().ui.Popis1);
+        QVERIFY(w().ui.CT_Timer->isActive());
+        testkit::choose(w().ui.mnuVl);
+        QVERIFY(!w().ui.CT_Timer->isActive());
+    }
+};
+
+ALKEMO_TEST_MAIN(PropertiesViewTest)
+#include "tst_views_properties.moc"

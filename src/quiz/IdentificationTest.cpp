@@ -9,6 +9,7 @@
 #include "quiz/FocusOut.h"
 #include "quiz/PositionTest.h"
 #include "window/MainWindow.h"
+#include "window/NumberText.h"
 #include "window/Twips.h"
 
 namespace {
@@ -155,7 +156,7 @@ void IdentificationTest::end()
 
 void IdentificationTest::showAr()
 {
-    w.ui.CT_Ar->setCaption(QLocale().toString(CT(), 'g', QLocale::FloatingPointShortest));
+    w.ui.CT_Ar->setCaption(numbertext::fromDouble(CT()));
 }
 
 // One draw among the elements that may be asked now, so it always ends: 11 to 83 but 43 and

@@ -1,18 +1,345 @@
 #include "quiz/IdentificationTest.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QTimer>
+#include <vector>
+
+#include "data/PrvkyData.h"
+#include "quiz/FocusOut.h"
+#include "quiz/PositionTest.h"
 #include "window/MainWindow.h"
+#include "window/NumberText.h"
+#include "window/Twips.h"
 
-IdentificationTest::IdentificationTest(MainWindow &window) : ModeUnit(window) {}
+namespace {
 
-void IdentificationTest::prepare() {}
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kInstructions = QStringLiteral(" pro uvedenou Ar doplňte název\r\n"
+                                             "  prvku, jeho značku a klikněte\r\n"
+                                             "  na jeho umístění v tabulce.");
+const QString kWrongPrefix = QStringLiteral("  nesprávně:   ");
+
+// Only elements 11 to 83 are asked, and never technetium or promethium.
+constexpr int kFirstAsked = 11, kLastAsked = 83;
+constexpr int kNeverAsked[] = {43, 61};
+// Two questions in a row lie at least this far apart.
+constexpr int kMinimumDistance = 4;
+
+QString lower(const QString &s)
+{
+    return QLocale().toLower(s);
+}
+
+QString upper(const QString &s)
+{
+    return QLocale().toUpper(s);
+}
+
+// Leading and trailing blanks off, nothing else.
+QString trimBlanks(const QString &s)
+{
+    qsizetype from = 0, to = s.size();
+    while (from < to && s.at(from) == QLatin1Char(' '))
+        ++from;
+    while (to > from && s.at(to - 1) == QLatin1Char(' '))
+        --to;
+    return s.mid(from, to - from);
+}
+
+int captionNumber(const Label *label)
+{
+    return label->caption().toInt();
+}
+
+void addOne(Label *label)
+{
+    label->setCaption(QString::number(captionNumber(label) + 1));
+}
+
+bool neverAsked(int n)
+{
+    for (int k : kNeverAsked)
+        if (n == k)
+            return true;
+    return false;
+}
+
+} // namespace
+
+IdentificationTest::IdentificationTest(MainWindow &window) : ModeUnit(window)
+{
+    Ui &ui = w.ui;
+    QObject::connect(ui.CT_obr->events(), &ControlEvents::clicked, &w, [this] { CT_obr_Click(); });
+    QObject::connect(ui.CT_stop->events(), &ControlEvents::clicked, &w, [this] { CT_stop_Click(); });
+    for (int k = 0; k < 7; ++k)
+        QObject::connect(ui.Atom[size_t(k)]->events(), &ControlEvents::mouseReleased, &w,
+                         [this, k] { Atom_MouseUp(k); });
+    new FocusOut(ui.CT_znacka, [this] { CT_znacka_LostFocus(); });
+
+    // The frames of the win animation are shown on the television's screen; clicks go through
+    // to the television.
+    m_animation = new QLabel(w.client());
+    m_animation->setObjectName(QStringLiteral("CT_animation"));
+    m_animation->setGeometry(twips::rect(4350, 2380, 480, 420));
+    m_animation->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_animation->hide();
+}
+
+void IdentificationTest::prepare()
+{
+    Ui &ui = w.ui;
+    w.setWindowBackColor(w.st.Bgr); // undoes the green or red of an ended game
+    ui.Dobre->setCaption(QStringLiteral("0"));
+    ui.Spatne->setCaption(QStringLiteral("0"));
+    ui.Dobre->setLeftTw(1860);
+    ui.Spatne->setLeftTw(2200);
+}
 
 void IdentificationTest::setUp()
 {
-    w.ui.CT_Ar->show();
+    Ui &ui = w.ui;
+    ui.CT_Ar->setBackColor(w.st.BgrS);
+    ui.CT_Ar->setForeColor(w.st.FontColorZn);
+    ui.CT_err->setForeColor(w.st.FontColorZn);
+    setErr(kInstructions);
+
+    for (int i = 1; i <= 109; ++i) {
+        Label *cell = ui.Z[size_t(i)];
+        cell->setForeColor(w.st.BgrS);
+        cell->setBackColor(w.st.BgrS);
+        cell->setToolTip(QString());
+    }
+    ui.Dobre->show();
+    ui.Spatne->show();
+    // The series left out by the position test's boxes take the window's colour and so are
+    // never asked.
+    w.positionTest().chbLant_MouseUp();
+    w.positionTest().chbAct_MouseUp();
+
+    showAr();
+    ui.CT_nazev->show();
+    ui.CT_znacka->show();
+    ui.CT_err->show();
+
+    // The first game after choosing the test waits on the television's "START!".
+    if (ui.CT_Ar->isHidden()) {
+        ui.CT_obr->show();
+        ui.CT_stop->setForeColor(kStartColour);
+        ui.CT_stop->setCaption(QStringLiteral("START!"));
+        ui.CT_stop->show();
+    }
 }
 
-void IdentificationTest::end() {}
+void IdentificationTest::end()
+{
+    Ui &ui = w.ui;
+    CT_obr_Click();
+    for (QWidget *c : std::initializer_list<QWidget *>{ui.CT_Ar, ui.CT_nazev, ui.CT_znacka, ui.CT_err, ui.Dobre,
+                                                        ui.Spatne})
+        c->hide();
+    setErr(QString());
+    ui.CT_nazev->clear();
+    ui.CT_znacka->clear();
+    w.setWindowBackColor(w.st.Bgr);
+    for (int i = 1; i <= 109; ++i) {
+        Label *cell = ui.Z[size_t(i)];
+        cell->setForeColor(w.st.FontColorZn);
+        cell->setBackColor(w.st.BgrS);
+        cell->setToolTip(w.st.CeskeNazvy[size_t(i)]);
+    }
+    ui.Dobre->setCaption(QStringLiteral("0"));
+    ui.Spatne->setCaption(QStringLiteral("0"));
+    w.st.Otazka = 0;
+    w.focusBlank();
+}
 
-void IdentificationTest::click(int) {}
+void IdentificationTest::showAr()
+{
+    w.ui.CT_Ar->setCaption(numbertext::fromDouble(CT()));
+}
 
-void IdentificationTest::timerStep() {}
+// One draw among the elements that may be asked now, so it always ends: 11 to 83 but 43 and
+// 61, not yet answered in this game nor left out by a check box (their cells no longer show the
+// plain background), and at least four away from the last question. Should none remain, the
+// last two conditions are dropped.
+double IdentificationTest::CT()
+{
+    w.st.Otazka = 0;
+    std::vector<int> candidates;
+    for (int n = kFirstAsked; n <= kLastAsked; ++n)
+        if (!neverAsked(n) && w.ui.Z[size_t(n)]->backColor() == w.st.BgrS
+            && qAbs(n - w.st.MinulaOtazka) >= kMinimumDistance)
+            candidates.push_back(n);
+    if (candidates.empty())
+        for (int n = kFirstAsked; n <= kLastAsked; ++n)
+            if (!neverAsked(n))
+                candidates.push_back(n);
+    const int count = int(candidates.size());
+    w.st.Otazka = candidates[size_t(qBound(0, int(w.random() * count), count - 1))];
+    w.st.MinulaOtazka = qint16(w.st.Otazka);
+
+    ElementFields f;
+    DataPrvku(w.st.Otazka, f);
+    w.st.NazevLat = f.latin;
+    w.st.NazevAng = f.english;
+    w.st.NazevNem = f.german;
+    w.st.Ar = f.ar;
+    w.st.Elneg = f.electronegativity;
+    w.st.Prvek = f.number;
+    return w.st.Ar;
+}
+
+void IdentificationTest::CT_obr_Click()
+{
+    Ui &ui = w.ui;
+    ui.CT_obr->hide();
+    ui.CT_stop->hide();
+    m_animation->hide();
+    ui.CT_Ar->show();
+    if (captionNumber(ui.Dobre) + captionNumber(ui.Spatne) != 0) {
+        setErr(QString());
+        ui.CT_Timer->stop();
+        w.mnuCT_Click(); // a new game; the television stays away, as CT_Ar is shown
+    }
+    ui.CT_nazev->setFocus(Qt::OtherFocusReason);
+}
+
+void IdentificationTest::setErr(const QString &text)
+{
+    w.ui.CT_err->setCaption(text);
+    CT_err_Change();
+}
+
+void IdentificationTest::CT_err_Change()
+{
+    Label *err = w.ui.CT_err;
+    err->setBackColor(err->caption().isEmpty() ? w.windowBackColor() : kWrong);
+    if (err->caption().startsWith(QLatin1String(" pro ")))
+        err->setBackColor(kInstructionsBack);
+}
+
+void IdentificationTest::CT_znacka_LostFocus()
+{
+    TextBox *box = w.ui.CT_znacka;
+    const QString t = box->text();
+    if (t.size() == 1)
+        box->setText(upper(t));
+    else if (t.size() == 2)
+        box->setText(upper(t.left(1)) + lower(t.mid(1)));
+}
+
+bool IdentificationTest::gameOver() const
+{
+    return captionNumber(w.ui.Spatne) == kLosingCount || captionNumber(w.ui.Dobre) == kWinningCount;
+}
+
+// A won or lost game: the window takes the game's colour and the television comes back.
+void IdentificationTest::endOfGame(OleColor windowColour)
+{
+    Ui &ui = w.ui;
+    w.setWindowBackColor(windowColour);
+    ui.CT_err->setBackColor(w.windowBackColor());
+    w.positionTest().chbLant_MouseUp();
+    w.positionTest().chbAct_MouseUp();
+    ui.CT_obr->show();
+}
+
+void IdentificationTest::click(int index)
+{
+    Ui &ui = w.ui;
+    if (!ui.CT_obr->isHidden() || gameOver())
+        return;
+    setErr(QString());
+    ui.CT_err->setBackColor(w.st.Bgr);
+
+    const QString typedSymbol = ui.CT_znacka->text();
+    if (!typedSymbol.isEmpty())
+        ui.CT_znacka->setText(upper(typedSymbol.left(1)) + lower(typedSymbol.mid(1)));
+
+    auto refuse = [this](const QString &text, QWidget *focus) {
+        setErr(kCrLf + text + kCrLf);
+        focus->setFocus(Qt::OtherFocusReason);
+    };
+    const QString name = ui.CT_nazev->text();
+    if (name.isEmpty())
+        return refuse(QStringLiteral("  musíte zadat název prvku"), ui.CT_nazev);
+    if (name.size() < 3)
+        return refuse(QStringLiteral("  nejkratší název má 3 písmena"), ui.CT_nazev);
+    if (ui.CT_znacka->text().isEmpty())
+        return refuse(QStringLiteral("  musíte zadat značku"), ui.CT_znacka);
+    if (ui.CT_znacka->text().size() >= 3) {
+        ui.CT_znacka->setText(ui.CT_znacka->text().left(2));
+        return refuse(QStringLiteral("  značka má nejvýše 2 písmena"), ui.CT_znacka);
+    }
+    const QString symbol = ui.CT_znacka->text();
+
+    const int asked = w.st.Otazka;
+    Label *askedCell = ui.Z[size_t(asked)];
+    const QString storedName = w.st.CeskeNazvy[size_t(asked)];
+    QString typedName = name;
+    typedName.replace(QStringLiteral("ó"), QStringLiteral("o"));
+    const bool nameRight = lower(trimBlanks(typedName)) == lower(trimBlanks(storedName));
+    const bool symbolRight = lower(trimBlanks(symbol)) == lower(trimBlanks(askedCell->caption()));
+    const bool placeRight = index == asked;
+
+    if (nameRight && symbolRight && placeRight) {
+        askedCell->setBackColor(kRight);
+        addOne(ui.Dobre);
+        if (captionNumber(ui.Dobre) == kWinningCount) {
+            endOfGame(kRight);
+            ui.CT_Timer->setInterval(kAnimationInterval);
+            ui.CT_Timer->start();
+            w.CT_Timer_Timer();
+            ui.CT_nazev->hide();
+            ui.CT_znacka->hide();
+            ui.CT_Ar->hide();
+        }
+    } else {
+        const Label *clicked = w.cell(index);
+        if (clicked && (clicked->backColor() == w.windowBackColor() || clicked->foreColor() == olecolor::kBlack))
+            w.message(QStringLiteral(" Tak tenthle to přece být nemůže! "), QString(), Dialogs::Icon::Stop);
+        askedCell->setBackColor(kWrong);
+        addOne(ui.Spatne);
+        if (!nameRight)
+            setErr(kWrongPrefix + lower(name));
+        if (!symbolRight)
+            setErr(ui.CT_err->caption().isEmpty() ? kWrongPrefix + symbol
+                                                  : ui.CT_err->caption() + QStringLiteral(" - ") + symbol);
+        // The correction above what was wrong; a wrong place alone needs no words.
+        if (!ui.CT_err->caption().isEmpty())
+            setErr(QStringLiteral("   [") + ui.CT_Ar->caption() + QStringLiteral(" Ar ")
+                   + lower(trimBlanks(storedName)) + QStringLiteral(" - ") + trimBlanks(askedCell->caption())
+                   + QStringLiteral("]") + kCrLf + ui.CT_err->caption() + kCrLf);
+        if (captionNumber(ui.Spatne) == kLosingCount) {
+            endOfGame(kWrong);
+            ui.CT_stop->setForeColor(kStopColour);
+            ui.CT_stop->setCaption(QStringLiteral("STOP!"));
+            ui.CT_stop->show();
+            ui.CT_nazev->hide();
+            ui.CT_znacka->hide();
+            ui.CT_Ar->hide();
+        }
+    }
+
+    // The asked element shows itself, and the next question is drawn even when the game is over.
+    askedCell->setForeColor(w.st.FontColorZn);
+    askedCell->setToolTip(QLatin1Char(' ') + storedName + QLatin1Char(' '));
+    showAr();
+    ui.CT_nazev->clear();
+    ui.CT_znacka->clear();
+    if (!ui.CT_nazev->isHidden())
+        ui.CT_nazev->setFocus(Qt::OtherFocusReason);
+}
+
+// The win animation: frames 6, 5, ... 0 and round again, on the television's screen.
+void IdentificationTest::timerStep()
+{
+    int &faze = w.st.Faze;
+    faze = faze >= 1 && faze <= 7 ? faze - 1 : 6;
+    m_animation->setPixmap(w.ui.Atom[size_t(faze)]->pixmap());
+    if (!w.ui.CT_obr->isHidden()) {
+        m_animation->raise();
+        m_animation->show();
+    }
+}

@@ -1,0 +1,147 @@
+#include "quiz/Results.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <cmath>
+
+namespace results {
+namespace {
+
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+
+// The locale's time format without its time-zone part (a record names no zone).
+QString clockFormat(const QLocale &locale)
+{
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString out;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (!quoted && c == QLatin1Char('t'))
+            continue;
+        out += c;
+    }
+    return out.trimmed();
+}
+
+} // namespace
+
+int elapsedSeconds(const QTime &start, const QTime &end)
+{
+    const QTime from(start.hour(), start.minute(), start.second());
+    const QTime to(end.hour(), end.minute(), end.second());
+    int seconds = from.secsTo(to);
+    if (seconds < 0)
+        seconds += kSecondsPerDay;
+    return seconds;
+}
+
+double percentRight(int right, int answered)
+{
+    if (answered <= 0)
+        return 0;
+    // In whole numbers, so that Int() of an exact value never falls one short.
+    const qint64 permille = qint64(right) * 1000 / answered;
+    return double(permille) / 10.0;
+}
+
+double score(int seconds, int wrong, int questions)
+{
+    return ((seconds + 5.0 * std::pow(double(wrong), 1.5)) / std::pow(double(questions), 1.5)) * 10.0;
+}
+
+QString scoreText(double score, const QLocale &locale)
+{
+    return locale.toString(score, 'f', 2);
+}
+
+QString plainNumber(double value, const QLocale &locale)
+{
+    QLocale plain = locale;
+    plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
+    return plain.toString(value, 'f', QLocale::FloatingPointShortest);
+}
+
+QString numberForm(double value, const QLocale &locale)
+{
+    const QString sign = value < 0 ? QStringLiteral("-") : QStringLiteral(" ");
+    return sign + plainNumber(std::fabs(value), locale) + QLatin1Char(' ');
+}
+
+QString resultText(double percent, int seconds, const QString &scoreText, const QLocale &locale)
+{
+    return plainNumber(percent, locale) + QStringLiteral(" % správně") + kCrLf + plainNumber(seconds, locale)
+           + QStringLiteral(" sec.") + kCrLf + QStringLiteral("Skóre: ") + scoreText;
+}
+
+QString stampText(const QDateTime &when, const QLocale &locale)
+{
+    return locale.toString(when.date(), locale.dateFormat(QLocale::ShortFormat)) + QLatin1Char(' ')
+           + locale.toString(when.time(), clockFormat(locale));
+}
+
+void tabTo(QString &text, int column)
+{
+    const qsizetype lineStart = text.lastIndexOf(QLatin1Char('\n')) + 1;
+    const qsizetype next = text.size() - lineStart + 1; // the column the next character goes to
+    if (next > column) {
+        text += kCrLf;
+        text += QString(column - 1, QLatin1Char(' '));
+    } else {
+        text += QString(column - next, QLatin1Char(' '));
+    }
+}
+
+QString recordLine(const Record &r, const QLocale &locale)
+{
+    QString line = r.stamp;
+    tabTo(line, kScoreColumn);
+    line += QStringLiteral("Skóre: ") + r.score;
+    tabTo(line, kTimeColumn);
+    line += QStringLiteral("čas:") + numberForm(r.seconds, locale) + QStringLiteral("sec.");
+    tabTo(line, kPercentColumn);
+    line += numberForm(r.percent, locale) + QStringLiteral("% správně");
+    tabTo(line, kCountColumn);
+    line += QStringLiteral("(Počet:") + numberForm(r.answered, locale) + QStringLiteral(", Dobře:") + r.right
+            + QStringLiteral(", Špatně:") + r.wrong + QStringLiteral(")") + kCrLf;
+    return line;
+}
+
+QByteArray encode(const QString &text)
+{
+    QStringEncoder encoder("windows-1250");
+    return encoder.encode(text);
+}
+
+QString logPath()
+{
+    return QDir::current().filePath(kLogFileName);
+}
+
+bool appendToLog(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const qint64 before = file.size();
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    if (!written)
+        file.resize(before); // no half record stays behind
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}
+
+bool clearLog(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = encode(kHeader + kCrLf);
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}
+
+} // namespace results

@@ -1,0 +1,354 @@
+#include <QAction>
+
+#include "TestKit.h"
+#include "quiz/PositionTest.h"
+
+namespace {
+
+constexpr OleColor kRight = 0xAAFFAA;
+constexpr OleColor kWrong = 0xAAAAFF;
+const QString kNotThere = QStringLiteral(" Tak tenthle to přece být nemůže! ");
+
+Label *cell(MainWindow &w, int i)
+{
+    return w.ui.Z[size_t(i)];
+}
+
+// Starts the position test with the given random numbers (handed out in turn, then again).
+void start(WindowFixture &fx, std::initializer_list<double> randoms)
+{
+    *fx.services().randoms = randoms;
+    testkit::choose(fx.window().ui.mnuPoz);
+    QVERIFY(fx.window().isActive(Mode::Poz));
+}
+
+void setClock(WindowFixture &fx, QDate date, QTime time)
+{
+    *fx.services().clock = QDateTime(date, time);
+}
+
+} // namespace
+
+class PositionTestTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startBlanksTheTable()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        start(fx, {0.5}); // Int(0.5 × 56 + 1) = 29
+        QCOMPARE(w.ui.TestP->caption(), QStringLiteral("Cu"));
+        QCOMPARE(w.st.Otazka, 29);
+        QVERIFY(!w.ui.mnuBarvy0->isEnabled());
+        for (QWidget *c : std::initializer_list<QWidget *>{w.ui.TestP, w.ui.Dobre, w.ui.Spatne, w.ui.chbLant,
+                                                            w.ui.chbAct, w.ui.PocetPr, w.ui.Pocet})
+            QVERIFY(c->isVisible());
+        QCOMPARE(w.ui.Dobre->leftTw(), 2280);
+        QCOMPARE(w.ui.Spatne->leftTw(), 2620);
+        QCOMPARE(cell(w, 1)->foreColor(), w.st.BgrS);
+        QCOMPARE(cell(w, 1)->backColor(), w.st.BgrS);
+        QVERIFY(cell(w, 1)->toolTip().isEmpty());
+        // The boxes are unchecked: both series are left out in the window's colour.
+        QCOMPARE(cell(w, 60)->backColor(), w.windowBackColor());
+        QCOMPARE(cell(w, 100)->foreColor(), w.windowBackColor());
+    }
+
+    // Three questions, one wrong, across midnight; the log is written only when switched on.
+    void shortRun_data()
+    {
+        QTest::addColumn<bool>("logging");
+        QTest::newRow("log on") << true;
+        QTest::newRow("log off") << false;
+    }
+
+    void shortRun()
+    {
+        QFETCH(bool, logging);
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        if (logging)
+            testkit::choose(w.ui.mnuLog);
+        QCOMPARE(w.ui.mnuLog->isChecked(), logging);
+        start(fx, {0.0}); // always the first element that may be asked
+        w.ui.PocetPr->setText(QStringLiteral("3"));
+        QCOMPARE(w.ui.TestP->caption(), QStringLiteral("H"));
+
+        setClock(fx, QDate(2026, 12, 12), QTime(23, 59, 30));
+        testkit::click(cell(w, 1));
+        QCOMPARE(cell(w, 1)->backColor(), kRight);
+        QCOMPARE(cell(w, 1)->foreColor(), olecolor::kBlack);
+        QCOMPARE(w.ui.Dobre->caption(), QStringLiteral("1"));
+        QCOMPARE(w.ui.TestP->caption(), QStringLiteral("He"));
+
+        testkit::click(cell(w, 3)); // lithium for helium
+        QCOMPARE(cell(w, 2)->backColor(), kWrong);
+        QCOMPARE(cell(w, 2)->foreColor(), olecolor::kBlack);
+        QCOMPARE(cell(w, 3)->backColor(), w.st.BgrS); // the clicked cell stays as it was
+        QCOMPARE(cell(w, 3)->foreColor(), w.st.BgrS);
+        QCOMPARE(w.ui.Spatne->caption(), QStringLiteral("1"));
+        QCOMPARE(w.ui.TestP->caption(), QStringLiteral("Li"));
+        QVERIFY(fx.dialogs().messages.empty());
+
+        setClock(fx, QDate(2026, 12, 13), QTime(0, 0, 30));
+        testkit::click(cell(w, 3));
+        QCOMPARE(fx.dialogs().messages.size(), size_t(1));
+        const ScriptedDialogs::Message box = fx.dialogs().messages.front();
+        QCOMPARE(box.title, QStringLiteral("Výsledek"));
+        QCOMPARE(box.icon, Dialogs::Icon::Information);
+        // ((60 + 5 × 1) / 3^1.5) × 10 = 125,09; Int(2 / 3 × 1000) / 10 = 66,6
+        QCOMPARE(box.text, QStringLiteral("66,6 % správně\r\n60 sec.\r\nSkóre: 125,09"));
+
+        const QByteArray record = "13.12.26 0:00:30     Sk\xF3re: 125,09  \xE8" "as: 60 sec.   66,6 % spr\xE1vn\xEC    "
+                                  "(Po\xE8" "et: 3 , Dob\xF8" "e:2, \x8Apatn\xEC:1)\r\n";
+        QCOMPARE(QFileInfo::exists(fx.path("Alkemo.log")), logging);
+        if (logging)
+            QCOMPARE(testkit::readFile(fx.path("Alkemo.log")), record);
+
+        // The next run begins at once on a blank table.
+        QCOMPARE(w.ui.Dobre->caption(), QStringLiteral("0"));
+        QCOMPARE(w.ui.Spatne->caption(), QStringLiteral("0"));
+        QCOMPARE(w.positionTest().answered(), 0);
+        for (int i = 1; i <= 57; ++i) {
+            QCOMPARE(cell(w, i)->backColor(), w.st.BgrS);
+            QCOMPARE(cell(w, i)->foreColor(), w.st.BgrS);
+        }
+        QCOMPARE(w.ui.TestP->caption(), QStringLiteral("H"));
+    }
+
+    void logThatCannotBeWritten()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        QVERIFY(QDir().mkdir(fx.path("Alkemo.log")));
+        testkit::choose(w.ui.mnuLog);
+        start(fx, {0.0});
+        w.ui.PocetPr->setText(QStringLiteral("3"));
+        for (int i = 1; i <= 3; ++i)
+            testkit::click(cell(w, i));
+        QCOMPARE(fx.dialogs().messages.size(), size_t(2));
+        QCOMPARE(fx.dialogs().messages[0].title, QStringLiteral("Výsledek"));
+        const ScriptedDialogs::Message failure = fx.dialogs().messages[1];
+        QVERIFY(failure.text.startsWith(QStringLiteral("Výsledek testu se nepodařilo zapsat")));
+        QVERIFY(failure.text.contains(QStringLiteral("Alkemo.log")));
+        QCOMPARE(failure.icon, Dialogs::Icon::Exclamation);
+        // The test goes on.
+        QCOMPARE(w.ui.TestP->caption(), QStringLiteral("H"));
+        testkit::click(cell(w, 1));
+        QCOMPARE(w.ui.Dobre->caption(), QStringLiteral("1"));
+    }
+
+    void clearingTheLog()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        testkit::writeFile(fx.path("Alkemo.log"), "old record\r\n");
+        testkit::choose(w.ui.mnuLogClear);
+        QCOMPARE(testkit::readFile(fx.path("Alkemo.log")),
+                 QByteArray("V\xFDsledky testov\xE1n\xED znalosti um\xEDst\xECn\xED prvk\xF9 v periodick\xE9 "
+                            "tabulce prvk\xF9\r\n"));
+        QVERIFY(fx.dialogs().messages.empty());
+
+        QVERIFY(QFile::remove(fx.path("Alkemo.log")));
+        QVERIFY(QDir().mkdir(fx.path("Alkemo.log")));
+        testkit::choose(w.ui.mnuLogClear);
+        QCOMPARE(fx.dialogs().messages.size(), size_t(1));
+        QVERIFY(fx.dialogs().messages[0].text.contains(QStringLiteral("Alkemo.log")));
+        QVERIFY(fx.dialogs().messages[0].text.contains(QStringLiteral("nepodařilo")));
+    }
+
+    // After hydrogen is answered right, helium is asked and another cell is clicked.
+    void wrongCells_data()
+    {
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("hidden cell") << 5 << false;
+        QTest::newRow("revealed cell") << 1 << true;
+        QTest::newRow("left-out lanthanoid") << 60 << true;
+        QTest::newRow("left-out actinoid") << 100 << true;
+    }
+
+    void wrongCells()
+    {
+        QFETCH(int, clicked);
+        QFETCH(bool, warned);
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        start(fx, {0.0});
+        testkit::click(cell(w, 1));
+        const OleColor back = cell(w, clicked)->backColor();
+        const OleColor fore = cell(w, clicked)->foreColor();
+        testkit::click(cell(w, clicked));
+        QCOMPARE(fx.dialogs().messages.size(), size_t(warned ? 1 : 0));
+        if (warned) {
+            QCOMPARE(fx.dialogs().messages[0].text, kNotThere);
+            QCOMPARE(fx.dialogs().messages[0].title, QStringLiteral("Alkemo"));
+            QCOMPARE(fx.dialogs().messages[0].icon, Dialogs::Icon::Stop);
+        }
+        QCOMPARE(cell(w, 2)->backColor(), kWrong);
+        QCOMPARE(cell(w, clicked)->backColor(), back);
+        QCOMPARE(cell(w, clicked)->foreColor(), fore);
+        QCOMPARE(w.ui.Spatne->caption(), QStringLiteral("1"));
+    }
+
+    // The count as a click on the right cell finds it, after the boxes were set.
+    void countAtAnswer_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("lanthanoids");
+        QTest::addColumn<bool>("actinoids");
+        QTest::addColumn<QString>("corrected");
+        QTest::addColumn<bool>("judged");
+
+        QTest::newRow("above the pool") << "100" << false << false << "75" << true;
+        QTest::newRow("above the pool with lanthanoids") << "100" << true << false << "89" << true;
+        QTest::newRow("above the whole table") << "200" << true << true << "109" << true;
+        QTest::newRow("beyond 16 bits") << "99999" << false << false << "75" << true;
+        QTest::newRow("below three") << "2" << false << false << "3" << true;
+        QTest::newRow("empty") << "" << false << false << "30" << false;
+        QTest::newRow("not a number") << "abc" << false << false << "30" << false;
+    }
+
+    void countAtAnswer()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, lanthanoids);
+        QFETCH(bool, actinoids);
+        QFETCH(bool, judged);
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        start(fx, {0.0});
+        if (lanthanoids)
+            testkit::click(w.ui.chbLant);
+        if (actinoids)
+            testkit::click(w.ui.chbAct);
+        QCOMPARE(w.ui.chbLant->isChecked(), lanthanoids);
+        QCOMPARE(w.ui.chbAct->isChecked(), actinoids);
+        w.ui.PocetPr->setText(typed);
+        testkit::click(cell(w, 1));
+        QTEST(w.ui.PocetPr->text(), "corrected");
+        QCOMPARE(w.ui.Dobre->caption(), QString::number(judged ? 1 : 0));
+        QCOMPARE(cell(w, 1)->foreColor(), judged ? olecolor::kBlack : w.st.BgrS);
+        QCOMPARE(fx.dialogs().messages.size(), size_t(judged ? 0 : 1));
+        if (!judged) {
+            QCOMPARE(fx.dialogs().messages[0].text, QStringLiteral("Počet musí být číslo!"));
+            QCOMPARE(fx.dialogs().messages[0].title, QStringLiteral("Upozornění"));
+            QCOMPARE(fx.dialogs().messages[0].icon, Dialogs::Icon::Exclamation);
+        }
+    }
+
+    void countOnLeavingTheBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("corrected");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("fraction") << "12,7" << "12" << false;
+        QTest::newRow("below three") << "2,7" << "3" << false;
+        QTest::newRow("negative") << "-4" << "3" << false;
+        QTest::newRow("above the pool") << "500" << "75" << false;
+        QTest::newRow("not a number") << "x" << "30" << true;
+    }
+
+    void countOnLeavingTheBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, warned);
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        start(fx, {0.0});
+        w.ui.PocetPr->setFocus();
+        w.ui.PocetPr->setText(typed);
+        w.ui.Blank->setFocus();
+        QCoreApplication::processEvents();
+        QTEST(w.ui.PocetPr->text(), "corrected");
+        QCOMPARE(fx.dialogs().messages.size(), size_t(warned ? 1 : 0));
+        if (warned)
+            QCOMPARE(QApplication::focusWidget(), w.ui.PocetPr);
+    }
+
+    // With five answers given, lowering the count to 4 makes it 6: this answer ends the run.
+    void countBelowTheAnswersGiven()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        start(fx, {0.0});
+        for (int i = 1; i <= 5; ++i)
+            testkit::click(cell(w, i));
+        QCOMPARE(w.ui.Dobre->caption(), QStringLiteral("5"));
+        w.ui.PocetPr->setText(QStringLiteral("4"));
+        testkit::click(cell(w, 6));
+        QCOMPARE(w.ui.PocetPr->text(), QStringLiteral("6"));
+        QCOMPARE(fx.dialogs().messages.size(), size_t(1));
+        QCOMPARE(fx.dialogs().messages[0].title, QStringLiteral("Výsledek"));
+        QCOMPARE(w.ui.Dobre->caption(), QStringLiteral("0"));
+    }
+
+    // Unchecking a box in the middle of a run: a pool smaller than the answers already given
+    // ends the run at the next answer instead of asking for ever.
+    void poolShrinksBelowTheAnswers()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        start(fx, {0.0});
+        testkit::click(w.ui.chbLant);
+        w.ui.PocetPr->setText(QStringLiteral("89"));
+        for (int i = 1; i <= 76; ++i) // each draw takes the first cell left to ask
+            testkit::click(cell(w, i));
+        QCOMPARE(w.positionTest().answered(), 76);
+        testkit::click(w.ui.chbLant); // the pool is 75 now
+        QCOMPARE(w.ui.PocetPr->text(), QStringLiteral("75"));
+        testkit::click(cell(w, w.st.Otazka));
+        QCOMPARE(fx.dialogs().messages.size(), size_t(1));
+        QCOMPARE(fx.dialogs().messages[0].title, QStringLiteral("Výsledek"));
+        QCOMPARE(w.positionTest().answered(), 0);
+    }
+
+    void seriesBoxDuringARun()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        // Hydrogen first; then cerium, the 57th of the 88 cells 2..89 still to ask.
+        start(fx, {0.0, 0.64});
+        testkit::click(w.ui.chbLant);
+        for (int i = 58; i <= 71; ++i) {
+            QCOMPARE(cell(w, i)->backColor(), w.st.BgrS);
+            QCOMPARE(cell(w, i)->foreColor(), w.st.BgrS);
+        }
+        testkit::click(cell(w, 1));
+        QCOMPARE(w.ui.TestP->caption(), QStringLiteral("Ce"));
+        testkit::click(cell(w, 58));
+        QCOMPARE(cell(w, 58)->backColor(), kRight);
+
+        testkit::click(w.ui.chbLant);
+        QVERIFY(!w.ui.chbLant->isChecked());
+        QCOMPARE(cell(w, 58)->backColor(), kRight); // revealed cells stay
+        QCOMPARE(cell(w, 58)->foreColor(), olecolor::kBlack);
+        for (int i = 59; i <= 71; ++i) {
+            QCOMPARE(cell(w, i)->backColor(), w.windowBackColor());
+            QCOMPARE(cell(w, i)->foreColor(), w.windowBackColor());
+        }
+    }
+
+    void leavingKeepsThePendingQuestion()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        start(fx, {0.5});
+        QCOMPARE(w.ui.TestP->caption(), QStringLiteral("Cu"));
+        testkit::choose(w.ui.mnuNazvy);
+        QVERIFY(!w.isActive(Mode::Poz));
+        QCOMPARE(w.st.MinulaOtazka, qint16(29));
+        QCOMPARE(w.st.Otazka, 0);
+        QVERIFY(w.ui.TestP->isHidden());
+        QVERIFY(w.ui.PocetPr->isHidden());
+        QCOMPARE(cell(w, 29)->foreColor(), w.st.FontColorZn);
+        QCOMPARE(cell(w, 29)->toolTip(), w.st.CeskeNazvy[29]);
+        QVERIFY(w.ui.mnuBarvy0->isEnabled());
+
+        start(fx, {0.9});
+        QCOMPARE(w.ui.TestP->caption(), QStringLiteral("Cu"));
+    }
+};
+
+ALKEMO_TEST_MAIN(PositionTestTest)
+#include "tst_quiz_position.moc"

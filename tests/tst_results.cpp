@@ -1,0 +1,141 @@
+#include "TestKit.h"
+#include "quiz/Results.h"
+
+// The result of a position-test run and its log record, without a window.
+class ResultsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void scoring_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("wrong");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<QString>("box");
+
+        QTest::newRow("30 of 30 in a minute") << 60 << 30 << 0 << "3,65" << 100.0
+                                              << "100 % správně\r\n60 sec.\r\nSkóre: 3,65";
+        QTest::newRow("20 right, 10 wrong") << 60 << 20 << 10 << "13,27" << 66.6
+                                            << "66,6 % správně\r\n60 sec.\r\nSkóre: 13,27";
+        QTest::newRow("26 right, 4 wrong, 123 s") << 123 << 26 << 4 << "9,92" << 86.6
+                                                  << "86,6 % správně\r\n123 sec.\r\nSkóre: 9,92";
+        QTest::newRow("29 of 30") << 0 << 29 << 1 << "0,30" << 96.6 << "96,6 % správně\r\n0 sec.\r\nSkóre: 0,30";
+        // A very slow run: the score is grouped, the seconds in the box are not.
+        QTest::newRow("slow") << 86399 << 3 << 0 << "166 274,95" << 100.0
+                              << "100 % správně\r\n86399 sec.\r\nSkóre: 166\u00A0274,95";
+    }
+
+    void scoring()
+    {
+        QFETCH(int, seconds);
+        QFETCH(int, right);
+        QFETCH(int, wrong);
+        QFETCH(QString, score);
+        const int questions = right + wrong;
+        const QString text = results::scoreText(results::score(seconds, wrong, questions));
+        QCOMPARE(text, QString(score).replace(QLatin1Char(' '), QChar(0x00A0)));
+        QTEST(results::percentRight(right, questions), "percent");
+        QTEST(results::resultText(results::percentRight(right, questions), seconds, text), "box");
+    }
+
+    void elapsed_data()
+    {
+        QTest::addColumn<QTime>("start");
+        QTest::addColumn<QTime>("end");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("a minute") << QTime(10, 0, 0) << QTime(10, 1, 0) << 60;
+        QTest::newRow("parts of a second do not count") << QTime(10, 0, 0, 900) << QTime(10, 0, 5, 100) << 5;
+        QTest::newRow("across midnight") << QTime(23, 59, 30) << QTime(0, 0, 30) << 60;
+        QTest::newRow("no time") << QTime(8, 0, 0) << QTime(8, 0, 0) << 0;
+    }
+
+    void elapsed()
+    {
+        QFETCH(QTime, start);
+        QFETCH(QTime, end);
+        QTEST(results::elapsedSeconds(start, end), "seconds");
+    }
+
+    void numberForms_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("whole") << 123.0 << " 123 ";
+        QTest::newRow("decimal comma") << 86.6 << " 86,6 ";
+        QTest::newRow("no grouping") << 1234567.0 << " 1234567 ";
+        QTest::newRow("negative") << -5.0 << "-5 ";
+    }
+
+    void numberForms()
+    {
+        QFETCH(double, value);
+        QTEST(results::numberForm(value), "form");
+    }
+
+    // The example record of a 30-question run, byte for byte as the log holds it.
+    void recordLine()
+    {
+        results::Record r;
+        r.stamp = results::stampText(QDateTime(QDate(2026, 12, 12), QTime(10, 2, 3)));
+        QCOMPARE(r.stamp, QStringLiteral("12.12.26 10:02:03"));
+        r.score = QStringLiteral("9,92");
+        r.seconds = 123;
+        r.percent = 86.6;
+        r.answered = 30;
+        r.right = QStringLiteral("26");
+        r.wrong = QStringLiteral("4");
+        const QByteArray expected = "12.12.26 10:02:03    "                  // columns 1-21
+                                    "Sk\xF3re: 9,92    "                    // from column 22
+                                    "\xE8" "as: 123 sec. "                  // from column 37
+                                    " 86,6 % spr\xE1vn\xEC    "             // from column 51
+                                    "(Po\xE8" "et: 30 , Dob\xF8" "e:26, \x8Apatn\xEC:4)\r\n"; // from 70
+        const QByteArray bytes = results::encode(results::recordLine(r));
+        QCOMPARE(bytes, expected);
+        QCOMPARE(bytes.indexOf("Sk"), 21);
+        QCOMPARE(bytes.indexOf("\xE8" "as"), 36);
+        QCOMPARE(bytes.indexOf(" 86,6"), 50);
+        QCOMPARE(bytes.indexOf("(Po"), 69);
+    }
+
+    void columnStops_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("before the stop") << 18 << QString(3, QLatin1Char(' '));
+        QTest::newRow("at the stop") << 21 << QString();
+        QTest::newRow("past the stop: next line") << 22 << QStringLiteral("\r\n") + QString(21, QLatin1Char(' '));
+    }
+
+    void columnStops()
+    {
+        QFETCH(int, length);
+        QString line(length, QLatin1Char('x'));
+        results::tabTo(line, results::kScoreColumn);
+        QFETCH(QString, after);
+        QCOMPARE(line, QString(length, QLatin1Char('x')) + after);
+    }
+
+    void logFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Alkemo.log"));
+        QVERIFY(results::appendToLog(path, "a\r\n"));
+        QVERIFY(results::appendToLog(path, "b\r\n"));
+        QCOMPARE(testkit::readFile(path), QByteArray("a\r\nb\r\n"));
+        QVERIFY(results::clearLog(path));
+        QCOMPARE(testkit::readFile(path),
+                 QByteArray("V\xFDsledky testov\xE1n\xED znalosti um\xEDst\xECn\xED prvk\xF9 v periodick\xE9 "
+                            "tabulce prvk\xF9\r\n"));
+
+        // A directory in the file's place: nothing can be written, and nothing is claimed.
+        const QString blocked = dir.filePath(QStringLiteral("blocked"));
+        QVERIFY(QDir().mkdir(blocked));
+        QVERIFY(!results::appendToLog(blocked, "a\r\n"));
+        QVERIFY(!results::clearLog(blocked));
+    }
+};
+
+ALKEMO_TEST_MAIN(ResultsTest)
+#include "tst_results.moc"

@@ -192,7 +192,7 @@ private slots:
     // A blink left running by another view does not reach gallium, caesium and francium.
     void startingStopsAForeignBlink()
     {
-        QVERIFY(w().isActive(Mode::Nazvy));
+        testkit::choose(w().ui.mnuNazvy);
         testkit::hover(w().ui.Popis1);
         QVERIFY(w().ui.CT_Timer->isActive());
         testkit::choose(w().ui.mnuVl);

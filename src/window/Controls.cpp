@@ -99,6 +99,7 @@ void Control::applyPalette()
     if (m_backRole == QPalette::Button)
         p.setColor(QPalette::Window, back);
     m_self->setPalette(p);
+    m_self->setBackgroundRole(m_backRole); // buttons and check boxes fill with Button otherwise
     m_self->setAutoFillBackground(!m_transparent);
     m_self->update();
 }

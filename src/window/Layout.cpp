@@ -253,7 +253,8 @@ void addIdentificationPanel(std::vector<ControlSpec> &rows)
     for (int k = 0; k < 7; ++k)
         rows.push_back({.name = "Atom", .index = k, .left = 4400, .top = 1880, .width = 480, .height = 420,
                         .tip = " Blahopřejeme ! ", .transparent = true, .picture = pictures::kAtomFrames[k]});
-    rows.push_back({.name = "CT_stop", .left = 4260, .top = 2450, .width = 675, .height = 300, .caption = "STOP!",
+    // 300 twips wider than designed, around the same centre: "START!" in bold 11.25 points needs it.
+    rows.push_back({.name = "CT_stop", .left = 4110, .top = 2450, .width = 975, .height = 300, .caption = "STOP!",
                     .tip = " pokračovat ", .fore = 0xC00000, .transparent = true, .face = "Arial", .size = 11.25,
                     .bold = true, .align = Align::Center, .cursor = Cursor::Hand});
 }

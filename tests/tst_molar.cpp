@@ -265,7 +265,8 @@ private slots:
         QCOMPARE(w().ui.Z[1]->toolTip(), QStringLiteral("  Vodík   - 1,00794 "));
         QCOMPARE(w().ui.Z[43]->toolTip(), w().st.CeskeNazvy[43] + QStringLiteral(" - 98 "));
         QCOMPARE(w().st.NazevLat, QStringLiteral("Meitnerium"));
-        QCOMPARE(w().st.Prvek, qint16(109));
+        QCOMPARE(w().st.Ar, 266.0);
+        QCOMPARE(w().st.Prvek, qint16(0)); // the current number is not the lookups' to change
         QVERIFY(w().ui.Frame->isVisible() && w().ui.Text[8]->isVisible() && w().ui.MrCl->isVisible());
         QCOMPARE(result(), QStringLiteral("0"));
         for (Button *key : w().ui.Zn)

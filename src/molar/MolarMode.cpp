@@ -25,17 +25,14 @@ MolarMode::MolarMode(MainWindow &window) : ModeUnit(window)
 
 void MolarMode::setUp()
 {
-    // Every cell's tooltip gets the element's mass; the lookups leave meitnerium current.
+    // Every cell's tooltip gets the element's mass. The lookups leave meitnerium's names and mass
+    // in the current-element fields; the electronegativity and the current number stay.
     for (int i = 1; i <= 109; ++i) {
-        ElementFields f;
-        if (!DataPrvku(i, f))
-            continue;
-        w.st.NazevLat = f.latin;
-        w.st.NazevAng = f.english;
-        w.st.NazevNem = f.german;
-        w.st.Ar = f.ar;
-        w.st.Elneg = f.electronegativity;
-        w.st.Prvek = f.number;
+        QString configuration;
+        float electronegativity = 0;
+        qint16 number = 0;
+        DataPrvku(i, w.st.NazevLat, w.st.NazevAng, w.st.NazevNem, w.st.Ar, configuration, electronegativity,
+                  number);
         Label *cell = w.ui.Z[size_t(i)];
         cell->setToolTip(w.st.CeskeNazvy[size_t(i)] + QStringLiteral(" - ")
                          + numbertext::fromDouble(w.st.Ar) + QStringLiteral(" "));

@@ -179,14 +179,7 @@ double IdentificationTest::CT()
     w.st.Otazka = candidates[size_t(qBound(0, int(w.random() * count), count - 1))];
     w.st.MinulaOtazka = qint16(w.st.Otazka);
 
-    ElementFields f;
-    DataPrvku(w.st.Otazka, f);
-    w.st.NazevLat = f.latin;
-    w.st.NazevAng = f.english;
-    w.st.NazevNem = f.german;
-    w.st.Ar = f.ar;
-    w.st.Elneg = f.electronegativity;
-    w.st.Prvek = f.number;
+    w.lookUp(w.st.Otazka);
     return w.st.Ar;
 }
 

@@ -148,6 +148,9 @@ public:
     void KonecPozice() { endMode(Mode::Poz); }
     void KonecCT() { endMode(Mode::CT); }
 
+    // Looks element `index` up into the current-element fields (Prvek, NazevLat, Ar ...);
+    // false for an index that names no cell.
+    bool lookUp(int index, QString *configuration = nullptr);
     // The one click handler of the element cells; also called to show an element without a click.
     void Z_Click(int index);
 

@@ -156,10 +156,19 @@ void MainWindow::endMode(Mode m)
     emit modeEnded(m);
 }
 
+bool MainWindow::lookUp(int index, QString *configuration)
+{
+    QString cfg;
+    const bool found = DataPrvku(index, st.NazevLat, st.NazevAng, st.NazevNem, st.Ar, cfg, st.Elneg, st.Prvek);
+    if (configuration)
+        *configuration = cfg;
+    return found;
+}
+
 void MainWindow::Z_Click(int index)
 {
     QString configuration;
-    if (!DataPrvku(index, st.NazevLat, st.NazevAng, st.NazevNem, st.Ar, configuration, st.Elneg, st.Prvek))
+    if (!lookUp(index, &configuration))
         return;
     m_molar->clearDigitFlag();
 

@@ -1,6 +1,24 @@
 #include "TestKit.h"
 #include "data/PrvkyData.h"
 
+namespace {
+
+// The outputs of one lookup.
+struct ElementFields {
+    QString latin, english, german, configuration;
+    double ar = 0;
+    float electronegativity = 0;
+    qint16 number = 0;
+};
+
+bool DataPrvku(int index, ElementFields &out)
+{
+    return ::DataPrvku(index, out.latin, out.english, out.german, out.ar, out.configuration,
+                       out.electronegativity, out.number);
+}
+
+} // namespace
+
 class CatalogueTest : public QObject
 {
     Q_OBJECT

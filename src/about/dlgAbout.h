@@ -34,11 +34,6 @@ class LineShape : public QWidget
 {
 public:
     LineShape(QWidget *parent, int x1, int y1, int x2, int y2, OleColor colour);
-    int x1Tw() const { return m_x1; }
-    int y1Tw() const { return m_y1; }
-    int x2Tw() const { return m_x2; }
-    int y2Tw() const { return m_y2; }
-    OleColor borderColor() const { return m_colour; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -157,9 +157,3 @@ bool DataPrvku(int index, QString &latin, QString &english, QString &german, dou
     electronegativity = r->electronegativity;
     return true;
 }
-
-bool DataPrvku(int index, ElementFields &out)
-{
-    return DataPrvku(index, out.latin, out.english, out.german, out.ar, out.configuration,
-                     out.electronegativity, out.number);
-}

@@ -29,19 +29,7 @@ QString czechName(int number);
 
 } // namespace catalogue
 
-// The outputs of one lookup, the current-element fields of the main window.
-struct ElementFields {
-    QString latin;
-    QString english;
-    QString german;
-    double ar = 0;
-    QString configuration;
-    float electronegativity = 0;
-    qint16 number = 0;
-};
-
 // Looks element `index` up and writes the outputs. Index 0 (the hidden spare cell) sets only
 // the number; an index outside 0..109 is rejected before any output is touched (returns false).
 bool DataPrvku(int index, QString &latin, QString &english, QString &german, double &ar,
                QString &configuration, float &electronegativity, qint16 &number);
-bool DataPrvku(int index, ElementFields &out);

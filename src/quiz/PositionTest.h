@@ -28,7 +28,6 @@ public:
     // How many elements may be asked with the check boxes as they are.
     int poolSize() const;
     int answered() const { return Zodpovezeno; }
-    int questionCount() const { return PocetOtazek; }
 
     static constexpr OleColor kRight = 0xAAFFAA;
     static constexpr OleColor kWrong = 0xAAAAFF;

@@ -52,8 +52,6 @@ public:
     int heightTw() const { return m_height; }
     void setGeometryTw(int left, int top, int width, int height);
     void setLeftTw(int left) { setGeometryTw(left, m_top, m_width, m_height); }
-    void setTopTw(int top) { setGeometryTw(m_left, top, m_width, m_height); }
-    void setHeightTw(int height) { setGeometryTw(m_left, m_top, m_width, height); }
 
 private:
     void applyPalette();

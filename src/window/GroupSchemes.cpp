@@ -36,7 +36,34 @@ QString settingsValue(Scheme scheme)
     return {};
 }
 
+std::optional<Scheme> fromSettingsValue(const QString &value)
+{
+    for (Scheme s : kAllSchemes)
+        if (value == settingsValue(s))
+            return s;
+    return std::nullopt;
+}
+
 } // namespace groups
+
+QAction *MainWindow::schemeItem(groups::Scheme scheme) const
+{
+    switch (scheme) {
+    case groups::Scheme::CAS: return ui.mnuCAS;
+    case groups::Scheme::IUPAC: return ui.mnuIUPAC;
+    case groups::Scheme::IUPACOld: return ui.mnuIUPAC_old;
+    }
+    return nullptr;
+}
+
+void MainWindow::chooseScheme(groups::Scheme scheme)
+{
+    switch (scheme) {
+    case groups::Scheme::CAS: mnuCAS_Click(); break;
+    case groups::Scheme::IUPAC: mnuIUPAC_Click(); break;
+    case groups::Scheme::IUPACOld: mnuIUPAC_old_Click(); break;
+    }
+}
 
 // The three menu handlers: captions first, then the check marks, the other two cleared.
 void MainWindow::mnuCAS_Click()

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 // The three ways of numbering the eighteen group headers.
 namespace groups {
@@ -10,7 +11,11 @@ enum class Scheme { CAS, IUPAC, IUPACOld };
 // columns that share the Roman group VIII with the middle one.
 QString caption(Scheme scheme, int header);
 
+inline constexpr Scheme kAllSchemes[] = {Scheme::CAS, Scheme::IUPAC, Scheme::IUPACOld};
+
 // The value the settings file stores for `scheme`.
 QString settingsValue(Scheme scheme);
+// The scheme a settings value names, if any (compared exactly).
+std::optional<Scheme> fromSettingsValue(const QString &value);
 
 } // namespace groups

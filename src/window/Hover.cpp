@@ -3,14 +3,6 @@
 #include "window/MainWindow.h"
 #include "window/TableGeometry.h"
 
-namespace {
-
-// Cells 1..109 of each period; the lanthanoid and actinoid rows count to periods 6 and 7.
-constexpr int kPeriodFirst[8] = {0, 1, 3, 11, 19, 37, 55, 87};
-constexpr int kPeriodLast[8] = {0, 2, 10, 18, 36, 54, 86, 109};
-
-} // namespace
-
 Label *MainWindow::cell(int index) const
 {
     return index >= 0 && index <= 109 ? ui.Z[size_t(index)] : nullptr;
@@ -55,8 +47,9 @@ void MainWindow::Perioda_MouseMove(int p)
     const QString name = QStringLiteral("Perioda ") + QString::number(p);
     if (st.Oznaceni != name) {
         TempClear();
-        for (int i = kPeriodFirst[p]; i <= kPeriodLast[p]; ++i)
-            markCell(i);
+        for (int i = 1; i <= 109; ++i) // the lanthanoids count to period 6, the actinoids to 7
+            if (table::place(i).period == p)
+                markCell(i);
     }
     st.PosledniZ = p;
     st.Oznaceni = name;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "window/Controls.h"
+#include "window/GroupSchemes.h"
 #include "window/Modes.h"
 #include "window/OleColor.h"
 #include "window/Platform.h"
@@ -155,6 +156,8 @@ public:
     void Z_Click(int index);
 
     // Group numbering.
+    QAction *schemeItem(groups::Scheme scheme) const;
+    void chooseScheme(groups::Scheme scheme); // runs that scheme's menu handler
     void mnuCAS_Click();
     void mnuIUPAC_Click();
     void mnuIUPAC_old_Click();

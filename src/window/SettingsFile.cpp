@@ -1,5 +1,7 @@
 #include "window/SettingsFile.h"
 
+#include "window/GroupSchemes.h"
+
 #include <QLocale>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -109,8 +111,7 @@ Effect readLine(const QString &line, Settings &s, QString *scheme)
         if (const auto b = truth(value))
             s.log = *b;
     } else if (key == QLatin1String("Skupiny")) {
-        if (value == QLatin1String("CAS") || value == QLatin1String("IUPAC")
-            || value == QLatin1String("IUPAC_old")) {
+        if (groups::fromSettingsValue(value)) {
             s.skupiny = value;
             if (scheme)
                 *scheme = value;

@@ -130,12 +130,8 @@ void MainWindow::readSettingsFile(bool &opened)
         case settingsfile::Effect::ApplyBgr: applyBgr(); break;
         case settingsfile::Effect::ApplyFontColor: applyFontColor(true); break;
         case settingsfile::Effect::Scheme:
-            if (scheme == QLatin1String("CAS"))
-                mnuCAS_Click();
-            else if (scheme == QLatin1String("IUPAC"))
-                mnuIUPAC_Click();
-            else
-                mnuIUPAC_old_Click();
+            if (const auto named = groups::fromSettingsValue(scheme))
+                chooseScheme(*named);
             break;
         }
     }
@@ -195,12 +191,9 @@ void MainWindow::writeSettingsFile()
     s.italic = symbols.italic();
     s.log = ui.mnuLog->isChecked();
     s.skupiny.clear();
-    if (ui.mnuCAS->isChecked())
-        s.skupiny = QStringLiteral("CAS");
-    if (ui.mnuIUPAC->isChecked())
-        s.skupiny = QStringLiteral("IUPAC");
-    if (ui.mnuIUPAC_old->isChecked())
-        s.skupiny = QStringLiteral("IUPAC_old");
+    for (groups::Scheme scheme : groups::kAllSchemes) // a later checked item overrides an earlier one
+        if (schemeItem(scheme)->isChecked())
+            s.skupiny = groups::settingsValue(scheme);
 
     // Written whole or not at all: a failed write leaves the previous file as it was.
     const QString path = settingsPath();

@@ -9,7 +9,6 @@ namespace twips {
 inline constexpr int kPerPixel = 15;
 
 inline int toPx(int t) { return qRound(double(t) / kPerPixel); }
-inline int fromPx(int px) { return px * kPerPixel; }
 inline QRect rect(int left, int top, int width, int height)
 {
     return QRect(toPx(left), toPx(top), toPx(width), toPx(height));

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <cmath>
 
@@ -9,6 +10,14 @@ namespace results {
 namespace {
 
 constexpr int kSecondsPerDay = 24 * 60 * 60;
+
+// The log is a file or not there yet. Opening a pipe to write waits until someone reads it, and
+// a device is no place for results.
+bool fileOrNothing(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.exists() || info.isFile();
+}
 
 // The locale's time format without its time-zone part (a record names no zone).
 QString clockFormat(const QLocale &locale)
@@ -122,11 +131,15 @@ QString logPath()
 
 bool appendToLog(const QString &path, const QByteArray &bytes)
 {
+    if (!fileOrNothing(path))
+        return false;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Unbuffered, so that a write that stops part way (a full disk) is seen at once and no
+    // buffered rest is written out again when the file is cut back or closed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return false;
     const qint64 before = file.size();
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    const bool written = file.write(bytes) == bytes.size();
     if (!written)
         file.resize(before); // no half record stays behind
     file.close();
@@ -135,6 +148,8 @@ bool appendToLog(const QString &path, const QByteArray &bytes)
 
 bool clearLog(const QString &path)
 {
+    if (!fileOrNothing(path))
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;

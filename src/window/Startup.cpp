@@ -195,13 +195,18 @@ void MainWindow::writeSettingsFile()
         if (schemeItem(scheme)->isChecked())
             s.skupiny = groups::settingsValue(scheme);
 
-    // Written whole or not at all: a failed write leaves the previous file as it was.
+    // Written whole or not at all: a failed write leaves the previous file as it was. Only a
+    // file is replaced; a pipe or a device of that name, or behind a link of that name, is left
+    // alone.
     const QString path = settingsPath();
+    const QFileInfo existing(path);
     QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
+    bool ok = (!existing.exists() || existing.isFile()) && file.open(QIODevice::WriteOnly);
     if (ok) {
         const QByteArray bytes = settingsfile::write(s);
-        ok = file.write(bytes) == bytes.size() && file.commit();
+        // commit() does not notice when the buffered bytes it writes out do not all fit (a full
+        // disk) and would put the short file in place, so the flush is checked first.
+        ok = file.write(bytes) == bytes.size() && file.flush() && file.commit();
     }
     if (!ok) {
         file.cancelWriting();

@@ -1,0 +1,381 @@
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <csignal>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "TestKit.h"
+
+// What the program does when the file system refuses: a directory nobody may write in, files
+// made read-only, a disk that fills up while a file is written, and names that are pipes or
+// devices instead of files. Every failure here is the kernel's own.
+namespace {
+
+const QByteArray kOldSettings = "Stav: Eln\r\nBgrS: 255\r\nSkupiny: IUPAC\r\n";
+const QByteArray kOldLog = "V\xFDsledky testov\xE1n\xED\r\n12.12.26 9:00:00     Sk\xF3re: 1,00\r\n";
+
+// Root writes wherever it likes, whatever the file modes say. The tests run as an ordinary user
+// (the program's users are ordinary users), so that modes stop writes as they stop them.
+bool g_ordinaryUser = false;
+
+bool leaveRoot()
+{
+    if (geteuid() != 0)
+        return true;
+    const passwd *nobody = getpwnam("nobody");
+    const uid_t uid = nobody ? nobody->pw_uid : 65534;
+    const gid_t gid = nobody ? nobody->pw_gid : 65534;
+    return setgroups(0, nullptr) == 0 && setgid(gid) == 0 && setuid(uid) == 0 && geteuid() != 0;
+}
+
+#define REQUIRE_ORDINARY_USER()                                                                                    \
+    do {                                                                                                           \
+        if (!g_ordinaryUser)                                                                                       \
+            QSKIP("running as root without the right to become another user: file modes would not stop writes");   \
+    } while (false)
+
+// Files may grow to `bytes` and no further while this lives: a write that crosses the limit
+// stops part way and the next one fails (EFBIG), as on a disk that has just become full. The
+// signal the kernel sends with it is ignored, so the write reports the failure instead.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = rlim_t(bytes);
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_set = false;
+};
+
+// A working directory prepared first; the window starts in it when asked.
+class Place
+{
+public:
+    Place()
+    {
+        m_previous = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+    }
+    ~Place()
+    {
+        if (m_window)
+            m_window->setSaveOnClose(false);
+        m_window.reset();
+        QDir::setCurrent(m_previous);
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QStringList entries() const
+    {
+        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+    void write(const QString &name, const QByteArray &bytes) { testkit::writeFile(path(name), bytes); }
+    bool makeReadOnly(const QString &name = QString())
+    {
+        return QFile::setPermissions(name.isEmpty() ? m_dir.path() : path(name),
+                                     QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    }
+
+    MainWindow &start()
+    {
+        m_window = std::make_unique<MainWindow>(m_services.services());
+        m_window->show();
+        QApplication::setActiveWindow(m_window.get());
+        QCoreApplication::processEvents();
+        return *m_window;
+    }
+    MainWindow &window() { return *m_window; }
+    ScriptedDialogs &dialogs() { return *m_services.dialogs; }
+    TestServices &services() { return m_services; }
+
+    // The window is closed as the user closes it; the settings are written then.
+    void close() { m_window->close(); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+    TestServices m_services;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+// Logging on, the position test started, and three questions answered but the last.
+void almostFinishARun(Place &place)
+{
+    MainWindow &w = place.window();
+    *place.services().randoms = {0.0}; // hydrogen, helium, lithium in turn
+    if (!w.ui.mnuLog->isChecked())
+        testkit::choose(w.ui.mnuLog);
+    testkit::choose(w.ui.mnuPoz);
+    w.ui.PocetPr->setText(QStringLiteral("3"));
+    testkit::click(w.ui.Z[1]);
+    testkit::click(w.ui.Z[2]);
+}
+
+void finishTheRun(Place &place)
+{
+    testkit::click(place.window().ui.Z[3]);
+}
+
+QString settingsFailure(const Place &place)
+{
+    return QStringLiteral("Nastavení se nepodařilo uložit do souboru \u201E%1\u201C.").arg(place.path("Alkemo.ini"));
+}
+
+QString logFailure(const Place &place)
+{
+    return QStringLiteral("Výsledek testu se nepodařilo zapsat do souboru \u201E%1\u201C.")
+        .arg(place.path("Alkemo.log"));
+}
+
+QString clearFailure(const Place &place)
+{
+    return QStringLiteral("Log testu se nepodařilo vymazat: do souboru \u201E%1\u201C nelze zapisovat.")
+        .arg(place.path("Alkemo.log"));
+}
+
+QStringList texts(const ScriptedDialogs &dialogs)
+{
+    QStringList out;
+    for (const ScriptedDialogs::Message &m : dialogs.messages)
+        out << m.text;
+    return out;
+}
+
+bool isPipe(const QString &path)
+{
+    struct stat st {};
+    return lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+} // namespace
+
+class FileFaultsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The settings are read, but neither they nor the log can be written: each failure is said
+    // once, the test goes on, the window still closes and the settings file keeps its bytes.
+    void readOnlyDirectory()
+    {
+        REQUIRE_ORDINARY_USER();
+        Place place;
+        place.write("Alkemo.ini", kOldSettings);
+        QVERIFY(place.makeReadOnly());
+        QVERIFY2(!QFile(place.path("probe")).open(QIODevice::WriteOnly), "the directory takes new files");
+
+        MainWindow &w = place.start();
+        QCOMPARE(w.st.BgrS, OleColor(255));
+        QVERIFY(w.isActive(Mode::Eln));
+
+        almostFinishARun(place);
+        finishTheRun(place);
+        QCOMPARE(texts(place.dialogs()).size(), qsizetype(2));
+        QCOMPARE(place.dialogs().messages[0].title, QStringLiteral("Výsledek"));
+        QCOMPARE(texts(place.dialogs())[1], logFailure(place));
+        QCOMPARE(place.dialogs().messages[1].icon, Dialogs::Icon::Exclamation);
+        testkit::click(w.ui.Z[1]); // the test goes on with the next run
+        QCOMPARE(w.ui.Dobre->caption(), QStringLiteral("1"));
+
+        testkit::choose(w.ui.mnuLogClear);
+        QCOMPARE(texts(place.dialogs()).last(), clearFailure(place));
+
+        place.close();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(texts(place.dialogs()).last(), settingsFailure(place));
+        QCOMPARE(place.dialogs().messages.back().icon, Dialogs::Icon::Exclamation);
+        QCOMPARE(texts(place.dialogs()).size(), qsizetype(4));
+        QCOMPARE(testkit::readFile(place.path("Alkemo.ini")), kOldSettings);
+        QCOMPARE(place.entries(), QStringList{"Alkemo.ini"});
+    }
+
+    // Files the user has made read-only keep their bytes; the program says it could not write.
+    void readOnlyFiles()
+    {
+        REQUIRE_ORDINARY_USER();
+        Place place;
+        place.write("Alkemo.ini", kOldSettings);
+        place.write("Alkemo.log", kOldLog);
+        QVERIFY(place.makeReadOnly("Alkemo.ini"));
+        QVERIFY(place.makeReadOnly("Alkemo.log"));
+
+        MainWindow &w = place.start();
+        QCOMPARE(w.st.BgrS, OleColor(255));
+        almostFinishARun(place);
+        finishTheRun(place);
+        testkit::choose(w.ui.mnuLogClear);
+        place.close();
+        QCOMPARE(texts(place.dialogs()).mid(1),
+                 (QStringList{logFailure(place), clearFailure(place), settingsFailure(place)}));
+        QCOMPARE(testkit::readFile(place.path("Alkemo.log")), kOldLog);
+        QCOMPARE(testkit::readFile(place.path("Alkemo.ini")), kOldSettings);
+        QCOMPARE(place.entries(), (QStringList{"Alkemo.ini", "Alkemo.log"}));
+    }
+
+    // The disk fills up while the settings are written at the end: the previous file stays as
+    // it was, no half-written file takes its place and no temporary file is left behind.
+    void fullDiskKeepsTheSettings_data()
+    {
+        QTest::addColumn<qint64>("room"); // bytes a file may reach
+        QTest::newRow("nothing fits") << qint64(0);
+        QTest::newRow("half the file fits") << qint64(100);
+    }
+
+    void fullDiskKeepsTheSettings()
+    {
+        QFETCH(qint64, room);
+        Place place;
+        place.write("Alkemo.ini", kOldSettings);
+        MainWindow &w = place.start();
+        testkit::choose(w.ui.mnuIUPAC_old); // something to save
+        {
+            FileSizeLimit full(room);
+            QVERIFY(full.isSet());
+            place.close();
+        }
+        QVERIFY(!w.isVisible());
+        QCOMPARE(texts(place.dialogs()), QStringList{settingsFailure(place)});
+        QCOMPARE(testkit::readFile(place.path("Alkemo.ini")), kOldSettings);
+        QCOMPARE(place.entries(), QStringList{"Alkemo.ini"});
+    }
+
+    // The disk fills up while a result is appended to the log: what went in of the record is
+    // cut off again, so the log holds whole records only, and the next record goes in whole.
+    void fullDiskCutsTheRecordBack_data()
+    {
+        QTest::addColumn<qint64>("room"); // bytes beyond the old log
+        QTest::newRow("nothing fits") << qint64(0);
+        QTest::newRow("part of the record fits") << qint64(30);
+    }
+
+    void fullDiskCutsTheRecordBack()
+    {
+        QFETCH(qint64, room);
+        Place place;
+        place.write("Alkemo.log", kOldLog);
+        place.start();
+        almostFinishARun(place);
+        {
+            FileSizeLimit full(kOldLog.size() + room);
+            QVERIFY(full.isSet());
+            finishTheRun(place);
+        }
+        QCOMPARE(texts(place.dialogs()).size(), qsizetype(2));
+        QCOMPARE(texts(place.dialogs())[1], logFailure(place));
+        QCOMPARE(testkit::readFile(place.path("Alkemo.log")), kOldLog);
+
+        // With room again the next run's record follows the old ones, whole.
+        almostFinishARun(place);
+        finishTheRun(place);
+        QCOMPARE(texts(place.dialogs()).size(), qsizetype(3));
+        const QByteArray log = testkit::readFile(place.path("Alkemo.log"));
+        QVERIFY(log.startsWith(kOldLog));
+        const QByteArray record = log.mid(kOldLog.size());
+        QVERIFY2(record.endsWith("(Po\xE8" "et: 3 , Dob\xF8" "e:3, \x8Apatn\xEC:0)\r\n"), record.constData());
+        QCOMPARE(record.count("\r\n"), 1);
+    }
+
+    // A pipe, or a device, where the settings file should be: start-up reads nothing from it
+    // (a pipe would keep it waiting for ever) and the end writes nothing into it or over it.
+    void settingsThatAreNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("link to a pipe elsewhere") << "link";
+        QTest::newRow("link to an endless device") << "device";
+    }
+
+    void settingsThatAreNoFile()
+    {
+        QFETCH(QString, kind);
+        if (kind == QLatin1String("device"))
+            REQUIRE_ORDINARY_USER(); // as root a faulty save could replace the device itself
+        Place place;
+        QTemporaryDir elsewhere;
+        const QString pipe = kind == QLatin1String("pipe") ? place.path("Alkemo.ini") : elsewhere.filePath("pipe");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(pipe, place.path("Alkemo.ini")));
+        if (kind == QLatin1String("device"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), place.path("Alkemo.ini")));
+
+        QElapsedTimer clock;
+        clock.start();
+        MainWindow &w = place.start();
+        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(w.ui.mnuCAS->isChecked());
+        QVERIFY(w.isActive(Mode::Nazvy));
+        place.close();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(texts(place.dialogs()), QStringList{settingsFailure(place)});
+        QVERIFY(isPipe(pipe));
+        if (kind != QLatin1String("pipe"))
+            QVERIFY(QFileInfo(place.path("Alkemo.ini")).isSymLink());
+        QCOMPARE(place.entries(), QStringList{"Alkemo.ini"});
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 kind == QLatin1String("pipe") ? QStringList{} : QStringList{"pipe"});
+    }
+
+    // A pipe or a device where the log should be: a record or the header would wait for ever
+    // for a reader of the pipe, or vanish into the device; neither is written, and both say so.
+    void logThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("link to a device") << "device";
+    }
+
+    void logThatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        Place place;
+        if (kind == QLatin1String("pipe"))
+            QCOMPARE(mkfifo(QFile::encodeName(place.path("Alkemo.log")).constData(), 0644), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), place.path("Alkemo.log")));
+        place.start();
+        almostFinishARun(place);
+        finishTheRun(place);
+        testkit::choose(place.window().ui.mnuLogClear);
+        QCOMPARE(texts(place.dialogs()).mid(1), (QStringList{logFailure(place), clearFailure(place)}));
+        if (kind == QLatin1String("pipe"))
+            QVERIFY(isPipe(place.path("Alkemo.log")));
+        else
+            QCOMPARE(QFileInfo(place.path("Alkemo.log")).symLinkTarget(), QStringLiteral("/dev/null"));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    const bool wasRoot = geteuid() == 0;
+    g_ordinaryUser = leaveRoot();
+    // The runtime directory the session had belongs to root; the ordinary user gets its own.
+    QTemporaryDir runtime;
+    if (wasRoot && g_ordinaryUser)
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QApplication app(argc, argv);
+    testkit::initApplication();
+    FileFaultsTest tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_filefaults.moc"

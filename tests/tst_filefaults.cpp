@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <csignal>
 #include <grp.h>
 #include <pwd.h>
@@ -293,6 +294,37 @@ private slots:
         QCOMPARE(record.count("\r\n"), 1);
     }
 
+    // The same on a file system that is really full (ENOSPC): a small one of its own, mounted in
+    // a private namespace, where this test runs again in a process of its own.
+    void fullFileSystem()
+    {
+        if (qEnvironmentVariableIsEmpty("ALKEMO_SMALL_DISK"))
+            return runOnASmallFileSystem();
+
+        Place place; // on the small file system: TMPDIR points there
+        place.write("Alkemo.ini", kOldSettings);
+        // The log's last block has room for 30 bytes; a record needs more.
+        const QByteArray oldLog = kOldLog + QByteArray(kBlock - 30 - kOldLog.size() - 2, '-') + "\r\n";
+        place.write("Alkemo.log", oldLog);
+        QFile filler(place.path("filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(kBlock, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        QCOMPARE(filler.write("x"), qint64(-1)); // full
+        filler.close();
+
+        MainWindow &w = place.start();
+        QCOMPARE(w.st.BgrS, OleColor(255));
+        almostFinishARun(place);
+        finishTheRun(place);
+        testkit::choose(w.ui.mnuIUPAC_old);
+        place.close();
+        QCOMPARE(texts(place.dialogs()).mid(1), (QStringList{logFailure(place), settingsFailure(place)}));
+        QCOMPARE(testkit::readFile(place.path("Alkemo.log")), oldLog);
+        QCOMPARE(testkit::readFile(place.path("Alkemo.ini")), kOldSettings);
+    }
+
     // A pipe, or a device, where the settings file should be: start-up reads nothing from it
     // (a pipe would keep it waiting for ever) and the end writes nothing into it or over it.
     void settingsThatAreNoFile_data()
@@ -360,6 +392,29 @@ private slots:
             QVERIFY(isPipe(place.path("Alkemo.log")));
         else
             QCOMPARE(QFileInfo(place.path("Alkemo.log")).symLinkTarget(), QStringLiteral("/dev/null"));
+    }
+
+private:
+    static constexpr int kBlock = 4096;
+
+    void runOnASmallFileSystem()
+    {
+        QProcess probe;
+        probe.start(QStringLiteral("unshare"), {"-Urm", "true"});
+        if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+            QSKIP("no private mount namespace here (unshare -Urm fails), so no small file system of its own");
+        QTemporaryDir mountPoint;
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("unshare"),
+                    {"-Urm", "sh", "-c",
+                     "mount -t tmpfs -o size=64k alkemo \"$1\" && cd \"$1\" && "
+                     "TMPDIR=\"$1\" ALKEMO_SMALL_DISK=1 exec \"$0\" fullFileSystem",
+                     QCoreApplication::applicationFilePath(), mountPoint.path()});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : FileFaultsTest::fullFileSystem()"), output.constData());
     }
 };
 

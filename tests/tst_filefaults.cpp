@@ -231,6 +231,24 @@ private slots:
         QCOMPARE(place.entries(), (QStringList{"Alkemo.ini", "Alkemo.log"}));
     }
 
+    // A settings file the user may not even read: the defaults apply, as with no file, and the
+    // file is neither read nor replaced.
+    void unreadableSettings()
+    {
+        REQUIRE_ORDINARY_USER();
+        Place place;
+        place.write("Alkemo.ini", kOldSettings);
+        QVERIFY(QFile::setPermissions(place.path("Alkemo.ini"), QFile::Permissions()));
+        MainWindow &w = place.start();
+        QCOMPARE(w.st.BgrS, OleColor(0x80FFFF));
+        QVERIFY(w.ui.mnuCAS->isChecked());
+        QVERIFY(w.isActive(Mode::Nazvy));
+        place.close();
+        QCOMPARE(texts(place.dialogs()), QStringList{settingsFailure(place)});
+        QVERIFY(QFile::setPermissions(place.path("Alkemo.ini"), QFile::ReadOwner));
+        QCOMPARE(testkit::readFile(place.path("Alkemo.ini")), kOldSettings);
+    }
+
     // The disk fills up while the settings are written at the end: the previous file stays as
     // it was, no half-written file takes its place and no temporary file is left behind.
     void fullDiskKeepsTheSettings_data()

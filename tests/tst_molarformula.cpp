@@ -50,6 +50,9 @@ private slots:
         QTest::addColumn<QString>("mass");
 
         QTest::newRow("closing bracket without opening reaches the start") << "OH)2" << "OH)2" << "34.014680";
+        QTest::newRow("nested brackets of one kind: the outer reaches the inner only")
+            << "(H(OH)2)3" << "(H(OH)2)3" << "103.051980";
+        QTest::newRow("closing brackets only") << ")]" << ")]" << "0.000000";
         QTest::newRow("bracket of the other kind passed over") << "[OH)2]3" << "[OH)2]3" << "102.044040";
         QTest::newRow("coefficient times bracket") << "2Ca(OH)2" << "2Ca(OH)2" << "148.185360";
         QTest::newRow("star without count replaces coefficient by 1") << "2H*O" << "2H*O" << "18.015280";

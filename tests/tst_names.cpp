@@ -17,10 +17,24 @@ void typeKey(MainWindow &w, Qt::Key key, const QString &text = {})
     Q_UNUSED(text);
 }
 
+// Letters and signs as typed on a keyboard; a character beyond ASCII arrives whole in one key
+// event, as a keyboard layout or an input method delivers it.
 void typeText(MainWindow &w, const QString &text)
 {
     Q_UNUSED(w);
-    QTest::keyClicks(QApplication::focusWidget(), text);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QWidget *target = QApplication::focusWidget();
+        if (text.at(i).unicode() < 128) {
+            QTest::keyClicks(target, text.mid(i, 1));
+            continue;
+        }
+        const qsizetype length = text.at(i).isHighSurrogate() ? 2 : 1;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, length));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text.mid(i, length));
+        QApplication::sendEvent(target, &release);
+        i += length - 1;
+    }
 }
 
 } // namespace
@@ -174,6 +188,11 @@ private slots:
         QTest::newRow("a blank ends the search") << "Ca " << 20 << "";
         QTest::newRow("after a blank a new search") << "Ca h" << 1 << "Najít: H";
         QTest::newRow("H after a selection") << "FeH" << 1 << "Najít: H";
+        QTest::newRow("an accented letter ends the search") << "Ca\u00E1" << 20 << "";
+        QTest::newRow("a brace ends the search") << "C{" << 6 << "";
+        QTest::newRow("a character beyond the alphabet ends it") << "C\U0001F600" << 6 << "";
+        QTest::newRow("the signs between the letters count as letters") << "C[" << 0 << "Najít: C[";
+        QTest::newRow("a sign first") << "^" << 0 << "Najít: ^";
     }
 
     void search()

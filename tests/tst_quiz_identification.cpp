@@ -126,6 +126,17 @@ private slots:
                                     << "" << "CT_nazev" << false;
         QTest::newRow("wrong symbol") << 11 << "Sodík" << "n" << 11 << na + "  nesprávně:   N\r\n" << 0 << 1
                                       << "" << "CT_nazev" << false;
+        QTest::newRow("name of blanks only") << 11 << "   " << "Na" << 11 << na + "  nesprávně:      \r\n" << 0 << 1
+                                             << "" << "CT_nazev" << false;
+        QTest::newRow("symbol of blanks only") << 11 << "Sodík" << "  " << 11 << na + "  nesprávně:     \r\n" << 0
+                                               << 1 << "" << "CT_nazev" << false;
+        QTest::newRow("symbol outside the alphabet") << 11 << "Sodík" << "\U0001F600" << 11
+                                                     << na + "  nesprávně:   \U0001F600\r\n" << 0 << 1 << ""
+                                                     << "CT_nazev" << false;
+        // The box takes 32767 characters, the most a text box holds.
+        QTest::newRow("endless name") << 11 << QString(40000, QLatin1Char('x')) << "Na" << 11
+                                      << na + "  nesprávně:   " + QString(32767, QLatin1Char('x')) + "\r\n" << 0
+                                      << 1 << "" << "CT_nazev" << false;
         QTest::newRow("chlór with a small ó") << 17 << "chlór" << "Cl" << 17 << "" << 1 << 0 << "" << "CT_nazev"
                                               << false;
         QTest::newRow("CHLÓR in capitals") << 17 << "CHLÓR" << "Cl" << 17

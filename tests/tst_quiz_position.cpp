@@ -205,8 +205,16 @@ private slots:
         QTest::newRow("above the whole table") << "200" << true << true << "109" << true;
         QTest::newRow("beyond 16 bits") << "99999" << false << false << "75" << true;
         QTest::newRow("below three") << "2" << false << false << "3" << true;
+        QTest::newRow("zero") << "0" << false << false << "3" << true;
+        QTest::newRow("negative") << "-7" << false << false << "3" << true;
+        QTest::newRow("beyond 64 bits") << "99999999999999999999" << false << false << "75" << true;
+        QTest::newRow("with an exponent") << "1e2" << false << false << "75" << true;
         QTest::newRow("empty") << "" << false << false << "30" << false;
         QTest::newRow("not a number") << "abc" << false << false << "30" << false;
+        QTest::newRow("a number and letters") << "12abc" << false << false << "30" << false;
+        QTest::newRow("infinite") << "inf" << false << false << "30" << false;
+        QTest::newRow("more digits than a double holds") << QString(400, QLatin1Char('9')) << false << false
+                                                         << "30" << false;
     }
 
     void countAtAnswer()
@@ -246,7 +254,13 @@ private slots:
         QTest::newRow("below three") << "2,7" << "3" << false;
         QTest::newRow("negative") << "-4" << "3" << false;
         QTest::newRow("above the pool") << "500" << "75" << false;
+        QTest::newRow("zero") << "0" << "3" << false;
+        QTest::newRow("beyond 16 bits") << "99999" << "75" << false;
+        QTest::newRow("beyond 64 bits") << "99999999999999999999" << "75" << false;
+        QTest::newRow("decimal point") << "12.7" << "12" << false;
         QTest::newRow("not a number") << "x" << "30" << true;
+        QTest::newRow("empty") << "" << "30" << true;
+        QTest::newRow("infinite") << "inf" << "30" << true;
     }
 
     void countOnLeavingTheBox()

@@ -135,6 +135,37 @@ private slots:
         QVERIFY(!results::appendToLog(blocked, "a\r\n"));
         QVERIFY(!results::clearLog(blocked));
     }
+
+    // The log is only ever appended to, never read: whatever it holds stays byte for byte and
+    // the record follows it, even past 4 GiB.
+    void appendKeepsWhatIsThere_data()
+    {
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<qint64>("hole"); // zero bytes before `old`, a sparse file
+        QTest::newRow("empty file") << QByteArray() << qint64(0);
+        QTest::newRow("binary without a line end") << QByteArray("\x00\xff\x1a\r garbage", 11) << qint64(0);
+        QTest::newRow("beyond 4 GiB") << QByteArray("last line\r\n") << (qint64(9) << 29);
+    }
+
+    void appendKeepsWhatIsThere()
+    {
+        QFETCH(QByteArray, old);
+        QFETCH(qint64, hole);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Alkemo.log"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(hole) && f.seek(hole));
+            QCOMPARE(f.write(old), old.size());
+        }
+        QVERIFY(results::appendToLog(path, "record\r\n"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.size(), hole + old.size() + 8);
+        QVERIFY(f.seek(hole));
+        QCOMPARE(f.readAll(), old + "record\r\n");
+    }
 };
 
 ALKEMO_TEST_MAIN(ResultsTest)

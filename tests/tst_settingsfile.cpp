@@ -118,6 +118,54 @@ private slots:
         QTEST(fields.value(field), "value");
     }
 
+    // Lines that must leave every setting as it was, not only the one they name.
+    void linesThatChangeNothing_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("unknown key") << "Farbe: 255";
+        QTest::newRow("key in lower case") << "bgrs: 255";
+        QTest::newRow("no key") << ": 255";
+        QTest::newRow("no colon") << "BgrS 255";
+        QTest::newRow("empty line") << "";
+        QTest::newRow("empty value") << "Size:";
+        QTest::newRow("size infinite") << "Size: inf";
+        QTest::newRow("size not a number") << "Size: nan";
+        QTest::newRow("size beyond a double") << "Size: 1e400";
+        QTest::newRow("size with a unit") << "Size: 10pt";
+        QTest::newRow("colour infinite") << "BgrS: inf";
+        QTest::newRow("colour in hexadecimal") << "BgrA: &H80FF";
+        QTest::newRow("colour one past 24 bits") << "FontColor: 16777216";
+        QTest::newRow("colour negative") << "FontColorZn: -1";
+        QTest::newRow("colour with a fraction") << "FontColor: 0,5";
+        QTest::newRow("bold in Czech words") << "Bold: Ano";
+        QTest::newRow("log neither word nor number") << "Log: mo\u017En\u00E1";
+        QTest::newRow("scheme in lower case") << "Skupiny: iupac";
+        QTest::newRow("over 1024 characters") << "Stav: " + QString(1019, QLatin1Char('x'));
+        QTest::newRow("control characters") << QStringLiteral("\u0001\u0002:\u0003");
+    }
+
+    void linesThatChangeNothing()
+    {
+        QFETCH(QString, line);
+        Settings s;
+        QString scheme;
+        settingsfile::readLine(line, s, &scheme);
+        QCOMPARE(settingsfile::write(s), settingsfile::write(Settings{}));
+        QVERIFY(scheme.isEmpty());
+    }
+
+    // Bytes Windows-1250 has no letter for are kept as they are: what was read is written back
+    // byte for byte, and the lines around them still apply.
+    void bytesWithoutALetterSurvive()
+    {
+        const QByteArray odd = "Ar\x81\x83\x88\x90\x98ial";
+        Settings s;
+        for (const QString &line : settingsfile::decodeLines("Font: " + odd + "\r\nSize: 12\r\n"))
+            settingsfile::readLine(line, s);
+        QCOMPARE(s.fontSize, 12.0);
+        QVERIFY(settingsfile::write(s).contains("\r\nFont: " + odd + "\r\nSize: 12\r\n"));
+    }
+
     void linesThatActAtOnce()
     {
         Settings s;

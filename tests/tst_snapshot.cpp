@@ -35,6 +35,28 @@ private slots:
         QVERIFY(p.readAllStandardError().contains("cannot write the snapshot"));
         QVERIFY(!QFile::exists(dir.filePath("Alkemo.ini")));
     }
+
+    // Arguments the program does not know end it at once with its usage line, before any window.
+    void unknownArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("unknown option") << QStringList{"--bogus"};
+        QTest::newRow("a file name alone") << QStringList{"Alkemo.ini"};
+        QTest::newRow("snapshot without a file") << QStringList{"--snapshot"};
+    }
+
+    void unknownArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir dir;
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(QStringLiteral(ALKEMO_BINARY), QStringList{"-platform", "offscreen"} + arguments);
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 2);
+        QVERIFY(p.readAllStandardError().contains("usage: alkemo"));
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
 };
 
 ALKEMO_TEST_MAIN(SnapshotTest)

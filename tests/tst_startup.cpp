@@ -185,6 +185,39 @@ private slots:
         QCOMPARE(fx.window().ui.Z[42]->backColor(), OleColor(255));
     }
 
+    // A bad value for every key: the defaults stay, on screen and in the file written at the end.
+    void badValuesKeepTheDefaults()
+    {
+        const QByteArray ini = "Stav:\r\nFont:   \r\nSize: 99\r\nBold: yes\r\nItalic: 1\r\nBgrS: 0\r\nBgrA: -1\r\n"
+                               "BgrT: 16777216\r\nBgr: 1,5\r\nFontColor: red\r\nFontColorZn: inf\r\nLog: perhaps\r\n"
+                               "Skupiny: ISO\r\n";
+        WindowFixture fx(&ini);
+        MainWindow &w = fx.window();
+        QVERIFY(w.isActive(Mode::Nazvy));
+        QCOMPARE(w.ui.Z[1]->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(w.ui.Z[1]->font().pointSizeF(), 10.0);
+        QVERIFY(!w.ui.Z[1]->font().bold() && !w.ui.Z[1]->font().italic());
+        QCOMPARE(w.ui.Z[1]->backColor(), OleColor(0x80FFFF));
+        QCOMPARE(w.windowBackColor(), OleColor(0xFFC0C0));
+        QCOMPARE(w.ui.Perioda[1]->foreColor(), OleColor(0));
+        QVERIFY(!w.ui.mnuLog->isChecked());
+        QVERIFY(!w.ui.mnuCAS->isChecked() && !w.ui.mnuIUPAC->isChecked() && !w.ui.mnuIUPAC_old->isChecked());
+        QVERIFY(fx.dialogs().messages.empty());
+        fx.close();
+        QByteArray expected = kDefaultFile;
+        expected.replace("Skupiny: CAS", "Skupiny: ");
+        QCOMPARE(testkit::readFile(fx.path("Alkemo.ini")), expected);
+    }
+
+    // A face name with bytes Windows-1250 has no letter for comes back byte for byte.
+    void fontNameWithBytesWithoutALetter()
+    {
+        const QByteArray ini = "Font: Ar\x81\x98ial\r\nSkupiny: CAS\r\n";
+        WindowFixture fx(&ini);
+        fx.close();
+        QVERIFY(testkit::readFile(fx.path("Alkemo.ini")).contains("\r\nFont: Ar\x81\x98ial\r\nSize: 10\r\n"));
+    }
+
     void aDirectoryNamedLikeTheFile()
     {
         QTemporaryDir dir;

@@ -421,14 +421,18 @@ private:
         probe.start(QStringLiteral("unshare"), {"-Urm", "true"});
         if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
             QSKIP("no private mount namespace here (unshare -Urm fails), so no small file system of its own");
-        QTemporaryDir mountPoint;
+        // The test program runs again from a copy: its own folder may be closed to this user.
+        QTemporaryDir mountPoint, programDir;
+        const QString program = programDir.filePath(QStringLiteral("tst_filefaults"));
+        QVERIFY(QFile::copy(QStringLiteral("/proc/self/exe"), program));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
         QProcess child;
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QStringLiteral("unshare"),
                     {"-Urm", "sh", "-c",
                      "mount -t tmpfs -o size=64k alkemo \"$1\" && cd \"$1\" && "
                      "TMPDIR=\"$1\" ALKEMO_SMALL_DISK=1 exec \"$0\" fullFileSystem",
-                     QCoreApplication::applicationFilePath(), mountPoint.path()});
+                     program, mountPoint.path()});
         QVERIFY(child.waitForFinished(60000));
         const QByteArray output = child.readAll();
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());

@@ -188,6 +188,7 @@ private slots:
         QTest::newRow("a blank ends the search") << "Ca " << 20 << "";
         QTest::newRow("after a blank a new search") << "Ca h" << 1 << "Najít: H";
         QTest::newRow("H after a selection") << "FeH" << 1 << "Najít: H";
+        QTest::newRow("Enter ends the search") << "Ca\r" << 20 << "";
         QTest::newRow("an accented letter ends the search") << "Ca\u00E1" << 20 << "";
         QTest::newRow("a brace ends the search") << "C{" << 6 << "";
         QTest::newRow("a character beyond the alphabet ends it") << "C\U0001F600" << 6 << "";

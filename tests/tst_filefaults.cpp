@@ -417,12 +417,13 @@ private:
 
     void runOnASmallFileSystem()
     {
-        QProcess probe;
-        probe.start(QStringLiteral("unshare"), {"-Urm", "true"});
-        if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
-            QSKIP("no private mount namespace here (unshare -Urm fails), so no small file system of its own");
-        // The test program runs again from a copy: its own folder may be closed to this user.
         QTemporaryDir mountPoint, programDir;
+        const QString mount = QStringLiteral("mount -t tmpfs -o size=64k alkemo \"$1\"");
+        QProcess probe;
+        probe.start(QStringLiteral("unshare"), {"-Urm", "sh", "-c", mount, "sh", mountPoint.path()});
+        if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+            QSKIP("no private mount namespace here (unshare -Urm and mount fail), so no small file system");
+        // The test program runs again from a copy: its own folder may be closed to this user.
         const QString program = programDir.filePath(QStringLiteral("tst_filefaults"));
         QVERIFY(QFile::copy(QStringLiteral("/proc/self/exe"), program));
         QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
@@ -430,8 +431,7 @@ private:
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QStringLiteral("unshare"),
                     {"-Urm", "sh", "-c",
-                     "mount -t tmpfs -o size=64k alkemo \"$1\" && cd \"$1\" && "
-                     "TMPDIR=\"$1\" ALKEMO_SMALL_DISK=1 exec \"$0\" fullFileSystem",
+                     mount + " && cd \"$1\" && TMPDIR=\"$1\" ALKEMO_SMALL_DISK=1 exec \"$0\" fullFileSystem",
                      program, mountPoint.path()});
         QVERIFY(child.waitForFinished(60000));
         const QByteArray output = child.readAll();

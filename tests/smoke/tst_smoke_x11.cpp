@@ -2,7 +2,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -80,8 +79,11 @@ public:
         QByteArray out;
         const QDeadlineTimer deadline(kToolMs);
         while (!out.contains('\n')) {
-            if (m_process.state() == QProcess::NotRunning || deadline.hasExpired())
-                return QStringLiteral("Xvfb gave no display number; see ") + log;
+            if (m_process.state() == QProcess::NotRunning || deadline.hasExpired()) {
+                QFile messages(log);
+                return QStringLiteral("Xvfb gave no display number; it said:\n")
+                       + QString::fromLocal8Bit(messages.open(QIODevice::ReadOnly) ? messages.read(16000) : "");
+            }
             m_process.waitForReadyRead(100);
             out += m_process.readAllStandardOutput();
         }
@@ -367,8 +369,9 @@ private slots:
         QFile file(s.path(QStringLiteral("Alkemo.ini")));
         QVERIFY2(file.open(QIODevice::ReadOnly), "Alkemo.ini was not written");
         const QByteArray bytes = file.readAll();
-        QVERIFY2(bytes.startsWith("Stav: Test \xC8T\r\nFont: Arial\r\n"), bytes.constData());
-        QVERIFY2(bytes.endsWith("Skupiny: CAS\r\n"), bytes.constData());
+        const QByteArray shown = bytes.toPercentEncoding(" :");
+        QVERIFY2(bytes.startsWith("Stav: Test \xC8T\r\nFont: Arial\r\n"), shown.constData());
+        QVERIFY2(bytes.endsWith("Skupiny: CAS\r\n"), shown.constData());
         QCOMPARE(bytes.count("\r\n"), 13);
         QCOMPARE(bytes.count('\n'), 13);
     }

@@ -7,7 +7,8 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 action="${1:-run}"
 
-packages=(g++ make cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-extra)
+packages=(g++ make cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-extra
+          xvfb xdotool xclip libx11-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,381 @@
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <X11/Xlib.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include "window/Layout.h"
+#include "window/Twips.h"
+
+// The installed program on a real X server of its own (Xvfb), driven from outside with real X
+// input (xdotool through XTEST) and read back through the system clipboard (xclip).
+namespace {
+
+// Generous for a sanitizer build, whose start-up takes several times as long.
+constexpr int kStartMs = 90000;
+constexpr int kReactMs = 30000;
+constexpr int kToolMs = 30000;
+
+QString smokeBinary()
+{
+    const QString chosen = qEnvironmentVariable("ALKEMO_SMOKE_BINARY");
+    return chosen.isEmpty() ? QStringLiteral(ALKEMO_STAGED_BINARY) : chosen;
+}
+
+// A child that dies with the test, so that not even a test killed on a timeout leaves an X
+// server or a window behind.
+void dieWithTest(QProcess &process)
+{
+    const pid_t test = getpid();
+    process.setChildProcessModifier([test] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != test)
+            _exit(127);
+    });
+}
+
+void stop(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+// The centre of a control of the main window, in pixels of the client area.
+QPoint centreOf(const char *name, int index = -1)
+{
+    for (const layout::ControlSpec &row : layout::mainWindow())
+        if (qstrcmp(row.name, name) == 0 && row.index == index)
+            return twips::rect(row.left, row.top, row.width, row.height).center();
+    qFatal("no control %s(%d) in the layout", name, index);
+}
+
+// An Xvfb of its own on the first free display, without TCP.
+class XServer
+{
+public:
+    ~XServer() { stop(m_process); }
+
+    // Xvfb's messages go to `log`.
+    QString start(const QString &log)
+    {
+        dieWithTest(m_process);
+        m_process.setStandardErrorFile(log);
+        m_process.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
+                                                 "1024x768x24"});
+        if (!m_process.waitForStarted(kToolMs))
+            return QStringLiteral("cannot start Xvfb (package xvfb): ") + m_process.errorString();
+        // Xvfb writes the display's number once it takes connections.
+        QByteArray out;
+        const QDeadlineTimer deadline(kToolMs);
+        while (!out.contains('\n')) {
+            if (m_process.state() == QProcess::NotRunning || deadline.hasExpired()) {
+                QFile messages(log);
+                return QStringLiteral("Xvfb gave no display number; it said:\n")
+                       + QString::fromLocal8Bit(messages.open(QIODevice::ReadOnly) ? messages.read(16000) : "");
+            }
+            m_process.waitForReadyRead(100);
+            out += m_process.readAllStandardOutput();
+        }
+        m_display = QLatin1Char(':') + QString::fromLatin1(out.trimmed());
+        return {};
+    }
+
+    const QString &display() const { return m_display; }
+
+private:
+    QProcess m_process;
+    QString m_display;
+};
+
+// One run of the program in a fresh working directory on a fresh X server, and the X tools
+// that drive it.
+class Session
+{
+public:
+    ~Session()
+    {
+        stop(m_program);
+        // m_server stops after the program, as it was declared first.
+    }
+
+    // A file in the program's working directory.
+    QString path(const QString &name) const { return m_dir.filePath(QStringLiteral("cwd/") + name); }
+
+    QString start()
+    {
+        if (!m_dir.isValid() || !QDir(m_dir.path()).mkdir(QStringLiteral("cwd")))
+            return QStringLiteral("no temporary directory");
+        if (QString why = m_server.start(m_dir.filePath(QStringLiteral("xvfb.txt"))); !why.isEmpty())
+            return why;
+        m_environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                                 "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "XAUTHORITY"})
+            m_environment.remove(QLatin1String(name));
+        m_environment.insert(QStringLiteral("DISPLAY"), m_server.display());
+
+        const QString binary = smokeBinary();
+        if (!QFileInfo(binary).isExecutable())
+            return QStringLiteral("no program at %1 (the install_stage test stages it; "
+                                  "ALKEMO_SMOKE_BINARY names another)")
+                .arg(binary);
+        QProcessEnvironment env = m_environment;
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("cs_CZ.UTF-8"));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("cs_CZ.UTF-8"));
+        m_program.setProcessEnvironment(env);
+        m_program.setWorkingDirectory(path(QString()));
+        // Into files: a pipe nobody reads while the test waits could stall the program.
+        m_program.setStandardOutputFile(m_dir.filePath(QStringLiteral("stdout.txt")));
+        m_program.setStandardErrorFile(m_dir.filePath(QStringLiteral("stderr.txt")));
+        dieWithTest(m_program);
+        m_program.start(binary, {});
+        if (!m_program.waitForStarted(kToolMs))
+            return QStringLiteral("cannot start %1: %2").arg(binary, m_program.errorString());
+        return findWindow();
+    }
+
+    // A left click on the centre of a control, through XTEST.
+    QString click(const char *name, int index = -1)
+    {
+        const QPoint at = centreOf(name, index) + QPoint(0, m_menuBarHeight);
+        return xdotool({"mousemove", "--window", m_window, QString::number(at.x()), QString::number(at.y()),
+                        "click", "1"});
+    }
+
+    // Keys pressed in the window, which has the keyboard focus first, as a window manager gives it.
+    QString keys(const QStringList &keys)
+    {
+        if (QString why = xdotool({"windowfocus", "--sync", m_window}); !why.isEmpty())
+            return why;
+        return xdotool(QStringList{"key"} + keys);
+    }
+
+    // Polls the clipboard until it holds `expected`.
+    QString waitForClipboard(const QString &expected)
+    {
+        QString seen;
+        const QDeadlineTimer deadline(kReactMs);
+        while (!deadline.hasExpired()) {
+            QByteArray out;
+            if (run(QStringLiteral("xclip"), {"-o", "-selection", "clipboard", "-t", "UTF8_STRING"}, &out)
+                    .isEmpty()) {
+                seen = QString::fromUtf8(out);
+                if (seen == expected)
+                    return {};
+            }
+            if (programEnded())
+                return failure(QStringLiteral("the program ended (%1) while the test waited for the clipboard")
+                                   .arg(exitText()));
+            QThread::msleep(100);
+        }
+        return failure(QStringLiteral("the clipboard holds \"%1\", not \"%2\"").arg(seen, expected));
+    }
+
+    // The window manager's close request: WM_DELETE_WINDOW in a WM_PROTOCOLS client message.
+    QString askToClose()
+    {
+        const QByteArray name = m_server.display().toLatin1();
+        Display *display = XOpenDisplay(name.constData());
+        if (!display)
+            return QStringLiteral("cannot open display %1").arg(m_server.display());
+        const Window window = m_window.toULong();
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
+        XSync(display, False);
+        XCloseDisplay(display);
+        return sent ? QString() : QStringLiteral("XSendEvent failed");
+    }
+
+    // Waits for the program to end and checks it ended normally with code 0.
+    QString waitForNormalExit()
+    {
+        if (!m_program.waitForFinished(kReactMs))
+            return failure(QStringLiteral("the program did not end"));
+        if (m_program.exitStatus() != QProcess::NormalExit || m_program.exitCode() != 0)
+            return failure(QStringLiteral("the program ended with ") + exitText());
+        return {};
+    }
+
+private:
+    // Whether the program has ended; its QProcess learns of it only when asked.
+    bool programEnded()
+    {
+        return m_program.state() == QProcess::NotRunning || m_program.waitForFinished(0);
+    }
+
+    QString exitText() const
+    {
+        return m_program.exitStatus() == QProcess::NormalExit
+                   ? QStringLiteral("code %1").arg(m_program.exitCode())
+                   : QStringLiteral("a crash");
+    }
+
+    QString failure(const QString &what) const
+    {
+        QFile err(m_dir.filePath(QStringLiteral("stderr.txt")));
+        const QByteArray text = err.open(QIODevice::ReadOnly) ? err.read(16000) : QByteArray();
+        return what + QStringLiteral("\n--- the program's stderr ---\n") + QString::fromLocal8Bit(text);
+    }
+
+    // Runs an X tool on the test's display; an empty answer means it succeeded.
+    QString run(const QString &tool, const QStringList &args, QByteArray *out = nullptr)
+    {
+        QProcess p;
+        p.setProcessEnvironment(m_environment);
+        dieWithTest(p);
+        p.start(tool, args);
+        if (!p.waitForStarted(kToolMs))
+            return QStringLiteral("cannot start %1 (is it installed?): %2").arg(tool, p.errorString());
+        if (!p.waitForFinished(kToolMs)) {
+            stop(p);
+            return QStringLiteral("%1 %2 did not finish").arg(tool, args.join(' '));
+        }
+        if (out)
+            *out = p.readAllStandardOutput();
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            return QStringLiteral("%1 %2 failed: %3")
+                .arg(tool, args.join(' '), QString::fromLocal8Bit(p.readAllStandardError()));
+        return {};
+    }
+
+    QString xdotool(const QStringList &args)
+    {
+        const QString why = run(QStringLiteral("xdotool"), args);
+        return why.isEmpty() ? why : failure(why);
+    }
+
+    // Waits for the main window to show and reads the height of the menu bar above its client area.
+    QString findWindow()
+    {
+        QProcess search;
+        search.setProcessEnvironment(m_environment);
+        dieWithTest(search);
+        search.start(QStringLiteral("xdotool"), {"search", "--sync", "--onlyvisible", "--name", "^Alkemo +verze"});
+        const QDeadlineTimer deadline(kStartMs);
+        while (!search.waitForFinished(100)) {
+            if (search.state() == QProcess::NotRunning)
+                return QStringLiteral("cannot start xdotool (is it installed?): ") + search.errorString();
+            if (programEnded()) {
+                stop(search);
+                return failure(QStringLiteral("the program ended (%1) before its window showed").arg(exitText()));
+            }
+            if (deadline.hasExpired()) {
+                stop(search);
+                return failure(QStringLiteral("the window did not show within %1 s").arg(kStartMs / 1000));
+            }
+        }
+        m_window = QString::fromLatin1(search.readAllStandardOutput()).split('\n').value(0).trimmed();
+        if (m_window.isEmpty())
+            return failure(QStringLiteral("xdotool found no window"));
+
+        // The window is as wide as its client area; the menu bar takes the rest of its height.
+        const QSize client(twips::toPx(twips::kClientWidth), twips::toPx(twips::kClientHeight));
+        QSize size;
+        const QDeadlineTimer settled(kReactMs);
+        while (size.width() != client.width() || size.height() <= client.height()) {
+            if (settled.hasExpired())
+                return failure(QStringLiteral("the window is %1 × %2 px, not %3 px wide with a menu bar above "
+                                              "%4 px (a scaled display?)")
+                                   .arg(size.width())
+                                   .arg(size.height())
+                                   .arg(client.width())
+                                   .arg(client.height()));
+            QByteArray out;
+            if (QString why = run(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", m_window}, &out);
+                !why.isEmpty())
+                return failure(why);
+            for (const QByteArray &line : out.split('\n')) {
+                if (line.startsWith("WIDTH="))
+                    size.setWidth(line.mid(6).toInt());
+                else if (line.startsWith("HEIGHT="))
+                    size.setHeight(line.mid(7).toInt());
+            }
+            if (size.width() != client.width() || size.height() <= client.height())
+                QThread::msleep(100);
+        }
+        m_menuBarHeight = size.height() - client.height();
+        return {};
+    }
+
+    QTemporaryDir m_dir;
+    XServer m_server;
+    QProcess m_program;
+    QProcessEnvironment m_environment;
+    QString m_window;
+    int m_menuBarHeight = 0;
+};
+
+} // namespace
+
+#define CHECK(step)                                                                                            \
+    do {                                                                                                       \
+        const QString why_ = (step);                                                                           \
+        QVERIFY2(why_.isEmpty(), qPrintable(why_));                                                            \
+    } while (false)
+
+class SmokeX11Test : public QObject
+{
+    Q_OBJECT
+private slots:
+    // A fresh start shows the names; a click on a name box copies the name without its blanks.
+    void namesViewCopiesTheLatinName()
+    {
+        Session s;
+        CHECK(s.start());
+        CHECK(s.click("Z", 11));
+        CHECK(s.click("Text", 2));
+        CHECK(s.waitForClipboard(QStringLiteral("Natrium")));
+    }
+
+    // Alt+M chooses the calculator; H, the keypad's 2 and O make water, whose mass is copied.
+    void calculatorBuildsWater()
+    {
+        Session s;
+        CHECK(s.start());
+        CHECK(s.keys({"alt+m"}));
+        CHECK(s.click("Z", 1));
+        CHECK(s.click("Zn", 2));
+        CHECK(s.click("Z", 8));
+        CHECK(s.waitForClipboard(QStringLiteral("18,015280")));
+    }
+
+    // Closed by the window manager's request, the program saves the mode it was in and ends well.
+    void closeRequestSavesTheSettings()
+    {
+        Session s;
+        CHECK(s.start());
+        // Test menu, its second item: "hodina pravdy (ČT)", whose saved name is not plain ASCII.
+        CHECK(s.keys({"alt+t", "Down", "Return"}));
+        CHECK(s.askToClose());
+        CHECK(s.waitForNormalExit());
+
+        QFile file(s.path(QStringLiteral("Alkemo.ini")));
+        QVERIFY2(file.open(QIODevice::ReadOnly), "Alkemo.ini was not written");
+        const QByteArray bytes = file.readAll();
+        const QByteArray shown = bytes.toPercentEncoding(" :");
+        QVERIFY2(bytes.startsWith("Stav: Test \xC8T\r\nFont: Arial\r\n"), shown.constData());
+        QVERIFY2(bytes.endsWith("Skupiny: CAS\r\n"), shown.constData());
+        QCOMPARE(bytes.count("\r\n"), 13);
+        QCOMPARE(bytes.count('\n'), 13);
+    }
+};
+
+QTEST_GUILESS_MAIN(SmokeX11Test)
+#include "tst_smoke_x11.moc"

@@ -91,6 +91,12 @@ Echo FormulaInput::typeDigit(int digit, bool keypad)
 {
     if (!m_formula.typeDigit(digit, keypad))
         return tooLong();
+    return VypocetMr();
+}
+
+// Evaluates after a digit, showing a just-typed count at the last position.
+Echo FormulaInput::VypocetMr()
+{
     Echo e;
     e.fontCheck = true;
     e.mass = m_formula.mass();

@@ -40,6 +40,7 @@ public:
 
 private:
     Echo typeDigit(int digit, bool keypad);
+    Echo VypocetMr();
     Echo appended(const QString &mark);
 
     Formula m_formula;

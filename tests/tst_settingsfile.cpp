@@ -211,6 +211,38 @@ private slots:
         QCOMPARE(s.stav, QStringLiteral("Mr"));
         QVERIFY(clock.elapsed() < 1000);
     }
+
+    // What one start reads, the file written at its shut-down gives the next start again (the
+    // size as whole points).
+    void nextStartReadsTheSame_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<QString>("font");
+
+        QTest::newRow("size just above 5") << QByteArray("Size: 5.5\r\n") << 6.0 << "Arial";
+        QTest::newRow("size just below 13") << QByteArray("Size: 12.8\r\n") << 12.0 << "Arial";
+        QTest::newRow("size rounded to whole points") << QByteArray("Size: 9.75\r\n") << 10.0 << "Arial";
+        QTest::newRow("longest value, no blank after the colon")
+            << QByteArray("Font:" + QByteArray(settingsfile::kMaxValueLength, 'x')) << 10.0
+            << QString(settingsfile::kMaxValueLength, u'x');
+        QTest::newRow("value too long") << QByteArray("Font: " + QByteArray(settingsfile::kMaxValueLength + 1, 'x'))
+                                        << 10.0 << "Arial";
+    }
+
+    void nextStartReadsTheSame()
+    {
+        QFETCH(QByteArray, file);
+        const auto read = [](const QByteArray &bytes) {
+            Settings s;
+            for (const QString &line : settingsfile::decodeLines(bytes))
+                settingsfile::readLine(line, s);
+            return s;
+        };
+        const Settings next = read(settingsfile::write(read(file)));
+        QTEST(next.fontSize, "size");
+        QTEST(next.fontName, "font");
+    }
 };
 
 ALKEMO_TEST_MAIN(SettingsFileTest)

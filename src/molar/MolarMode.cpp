@@ -69,17 +69,17 @@ void MolarMode::end()
 
 void MolarMode::reset()
 {
-    m_formula.clear();
+    m_input.clear();
 }
 
 void MolarMode::clearDigitFlag()
 {
-    m_formula.setMrCislice(false);
+    m_input.clearDigitFlag();
 }
 
 int MolarMode::groupCount() const
 {
-    return m_formula.MrDelka();
+    return formula().MrDelka();
 }
 
 void MolarMode::MrCl_Click()
@@ -87,96 +87,46 @@ void MolarMode::MrCl_Click()
     setFontSize(kVzorecNormal);
     w.ui.Text[8]->setText(QStringLiteral("0"));
     w.ui.Vzorec->setCaption(QString());
-    m_formula.clear();
+    m_input.clear();
     w.focusBlank();
 }
 
-// The nineteenth group still goes in after the warning; the twentieth is the last.
 void MolarMode::click(int index)
 {
-    bool warned = false;
-    if (m_formula.MrDelka() == Formula::kMaxGroups - 1) {
-        tooLong();
-        warned = true;
-    }
-    shrinkFontIfLong();
-    if (!m_formula.addElement(w.ui.Z[size_t(index)]->caption(), w.st.Ar)) {
-        if (!warned)
-            tooLong();
-        return;
-    }
-    w.ui.Vzorec->setCaption(m_formula.text());
-    showMass(m_formula.mass());
+    show(m_input.cellClick(w.ui.Z[size_t(index)]->caption(), w.st.Ar));
 }
 
 void MolarMode::Zn_Click(int index)
 {
     if (index < 0 || index > 14)
         return;
-    if (index <= 9) {
-        typeDigit(index, true);
-    } else if (m_formula.isFull()) {
-        tooLong();
-    } else {
-        // A bracket or "*" keyed into an empty formula leaves position 1 free, as a digit would.
-        m_formula.ensureFirstPosition();
-        const QString mark = w.ui.Zn[size_t(index)]->text();
-        m_formula.addMark(mark);
-        appendToCaption(mark);
-        m_formula.setMrCislice(false);
-    }
+    if (index <= 9)
+        show(m_input.keypadDigit(index));
+    else
+        show(m_input.keypadMark(w.ui.Zn[size_t(index)]->text()));
     w.focusBlank();
 }
 
 void MolarMode::keyUp(int keyCode)
 {
-    if (m_formula.isFull()) {
-        tooLong();
-        return;
-    }
-    if (keyCode >= 48 && keyCode <= 57)
-        typeDigit(keyCode - 48, false);
-    else if (keyCode >= 96 && keyCode <= 105)
-        typeDigit(keyCode - 96, false);
-    else if (keyCode == 8) {
-        if (m_formula.MrDelka() == 0)
-            return;
-        m_formula.backspace();
-        w.ui.Vzorec->setCaption(m_formula.text());
-        showMass(m_formula.mass());
-        // Once nothing is left but a leading coefficient, the result reads "0" (the clipboard
-        // keeps the formatted value).
-        if (m_formula.isEmpty())
-            w.ui.Text[8]->setText(QStringLiteral("0"));
-        m_formula.setMrCislice(false);
-    } else if (keyCode == 32) {
-        if (m_formula.MrZnak(m_formula.MrDelka()) != QLatin1String(" ")) {
-            m_formula.addMark(QStringLiteral(" "));
-            appendToCaption(QStringLiteral(" "));
-            m_formula.setMrCislice(false);
-        }
-    } else if (keyCode == 42 || keyCode == 106) {
-        m_formula.addMark(QStringLiteral("*"));
-        appendToCaption(QStringLiteral("*"));
-    }
+    show(m_input.keyUp(keyCode));
 }
 
-// A digit from the keypad or either keyboard; one past the longest count is refused with the
-// same warning as a group too many.
-void MolarMode::typeDigit(int digit, bool keypad)
+void MolarMode::show(const FormulaInput::Echo &echo)
 {
-    if (m_formula.typeDigit(digit, keypad))
-        VypocetMr();
-    else
+    if (echo.warn)
         tooLong();
-}
-
-void MolarMode::VypocetMr()
-{
-    shrinkFontIfLong();
-    const double m = m_formula.mass();
-    w.ui.Vzorec->setCaption(m_formula.typingText());
-    showMass(m);
+    if (echo.fontCheck)
+        shrinkFontIfLong();
+    switch (echo.caption) {
+    case FormulaInput::Echo::Caption::Keep: break;
+    case FormulaInput::Echo::Caption::Set: w.ui.Vzorec->setCaption(echo.text); break;
+    case FormulaInput::Echo::Caption::Append: w.ui.Vzorec->setCaption(w.ui.Vzorec->caption() + echo.text); break;
+    }
+    if (echo.mass)
+        showMass(*echo.mass);
+    if (echo.resultZero)
+        w.ui.Text[8]->setText(QStringLiteral("0"));
 }
 
 void MolarMode::tooLong()
@@ -204,9 +154,4 @@ void MolarMode::showMass(double m)
     TextBox *result = w.ui.Text[8];
     result->setText(QLocale().toString(m, 'f', 6));
     QGuiApplication::clipboard()->setText(result->text());
-}
-
-void MolarMode::appendToCaption(const QString &mark)
-{
-    w.ui.Vzorec->setCaption(w.ui.Vzorec->caption() + mark);
 }

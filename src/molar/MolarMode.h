@@ -1,5 +1,5 @@
 #pragma once
-#include "molar/Formula.h"
+#include "molar/FormulaInput.h"
 #include "window/Modes.h"
 
 // The molar mass calculator: a formula put together from cell clicks, the keypad Zn(0..14) and a
@@ -20,7 +20,7 @@ public:
     void clearDigitFlag();
     // The number of groups in the formula.
     int groupCount() const;
-    // The molar mass branch of Z_Click.
+    // The molar mass branch of Z_Click (with 20 groups a click does nothing).
     void click(int index);
     // The formula part of the window's key-release handler.
     void keyUp(int keyCode);
@@ -29,18 +29,15 @@ public:
     void Zn_Click(int index);
     // The "C" button: clears the formula.
     void MrCl_Click();
-    // Evaluates after a digit, showing a just-typed count at the last position.
-    void VypocetMr();
 
-    const Formula &formula() const { return m_formula; }
+    const Formula &formula() const { return m_input.formula(); }
 
 private:
+    void show(const FormulaInput::Echo &echo);
     void tooLong();
     void shrinkFontIfLong();
     void setFontSize(double points);
     void showMass(double m);
-    void appendToCaption(const QString &mark);
-    void typeDigit(int digit, bool keypad);
 
-    Formula m_formula;
+    FormulaInput m_input;
 };

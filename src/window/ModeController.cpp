@@ -172,7 +172,7 @@ void MainWindow::Z_Click(int index)
         return;
     m_molar->clearDigitFlag();
 
-    if (isActive(Mode::Mr) && m_molar->groupCount() < 20)
+    if (isActive(Mode::Mr))
         m_molar->click(index);
     if (isActive(Mode::Poz) && !m_position->click(index))
         return;

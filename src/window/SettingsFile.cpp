@@ -44,6 +44,14 @@ std::optional<bool> truth(const QString &text)
     return std::nullopt;
 }
 
+// The size as the file keeps it: plus 0.25, rounded down to whole points, and never outside the
+// sizes a read takes back (a size read as 5.5 must not be written as the refused 5).
+qint64 wholeSize(double size)
+{
+    const double whole = std::floor(size + 0.25);
+    return whole > 12 ? 12 : whole >= 6 ? qint64(whole) : 6;
+}
+
 } // namespace
 
 QString boolWord(bool b)
@@ -62,14 +70,12 @@ QStringList decodeLines(const QByteArray &bytes)
 
 Effect readLine(const QString &line, Settings &s, QString *scheme)
 {
-    if (line.size() > kMaxLineLength)
-        return Effect::None;
     const QStringList pieces = line.split(QLatin1Char(':'));
     if (pieces.size() < 2)
         return Effect::None;
     const QString key = pieces[0].trimmed();
     QString value = pieces[1].trimmed();
-    if (value.isEmpty())
+    if (value.isEmpty() || value.size() > kMaxValueLength)
         return Effect::None;
     value.replace(QLatin1String("Nepravda"), QLatin1String("False"));
     value.replace(QLatin1String("Pravda"), QLatin1String("True"));
@@ -130,7 +136,7 @@ QByteArray write(const Settings &s)
     };
     line("Stav", s.stav);
     line("Font", s.fontName);
-    line("Size", QString::number(qint64(std::floor(s.fontSize + 0.25))));
+    line("Size", QString::number(wholeSize(s.fontSize)));
     line("Bold", boolWord(s.bold));
     line("Italic", boolWord(s.italic));
     line("BgrS", QString::number(s.bgrS));

@@ -30,8 +30,9 @@ inline const QString kFileName = QStringLiteral("Alkemo.ini");
 
 // At most this much of a file is read; a settings file is a few hundred bytes.
 inline constexpr qint64 kMaxBytes = 64 * 1024;
-// Longer lines are not settings lines and are ignored.
-inline constexpr int kMaxLineLength = 1024;
+// A longer value is not a setting and its line is ignored. The limit is on the value, not the
+// line, so that whatever was read is written in a line that reads back.
+inline constexpr int kMaxValueLength = 1024;
 
 // What a line asks the window to do at once, when it is read.
 enum class Effect {

@@ -1,0 +1,218 @@
+// Any bytes as a run of the molar mass calculator's inputs, each handled as the window handles
+// it, with the formula and the shown caption checked after every step.
+//
+// Input, one character at a time (anything else is skipped):
+//   an element symbol (H, He, ...)  a click on that cell; a capital letter followed by a small one
+//                                   is a two-letter symbol when there is one
+//   0-9                             keypad digit
+//   ~d                              keyboard digit d (key codes 48-57)
+//   #d                              numeric keypad key d (key codes 96-105)
+//   ( [ ) ] *                       keypad mark buttons
+//   space  ^                        keyboard blank, keyboard "*"
+//   <                               Backspace
+//   !                               the "C" button
+// So "H2O", "Ca(OH)2" and "CuSO4*5H2O" are typed as a user enters those formulas.
+#include <QHash>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "data/PrvkyData.h"
+#include "molar/FormulaInput.h"
+
+namespace {
+
+using Echo = FormulaInput::Echo;
+
+// The inputs and how far they are handled, for the message.
+QString g_steps;
+qsizetype g_done = 0;
+
+[[noreturn]] void fail(const char *what, const QString &detail = {})
+{
+    std::fprintf(stderr, "fuzz_formula: %s after \"%s\": %s\n", what, qPrintable(g_steps.left(g_done)),
+                 qPrintable(detail));
+    std::abort();
+}
+
+// The detail is worked out only when the check fails.
+#define EXPECT(holds, what, detail) \
+    do { \
+        if (!(holds)) \
+            fail(what, detail); \
+    } while (false)
+
+struct Element {
+    QString symbol;
+    double ar = 0;
+};
+
+// The cells as a click sees them: the caption is the symbol, the mass comes from the lookup.
+const QHash<QString, Element> &elements()
+{
+    static const QHash<QString, Element> table = [] {
+        QHash<QString, Element> t;
+        for (int n = 1; n <= catalogue::kElementCount; ++n) {
+            QString latin, english, german, configuration;
+            double ar = 0;
+            float electronegativity = 0;
+            qint16 number = 0;
+            if (!DataPrvku(n, latin, english, german, ar, configuration, electronegativity, number))
+                fail("no catalogue entry", QString::number(n));
+            t.insert(catalogue::symbol(n), Element{catalogue::symbol(n), ar});
+        }
+        return t;
+    }();
+    return table;
+}
+
+bool isMark(const QString &t)
+{
+    static const QStringList marks = {"(", "[", ")", "]", "*", " "};
+    return marks.contains(t);
+}
+
+bool isDigits(const QString &count)
+{
+    for (const QChar c : count)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// A count the formula text leaves out: "1", also typed with leading zeros.
+bool isOne(const QString &count)
+{
+    const qsizetype last = count.size() - 1;
+    if (last < 0 || count.at(last) != u'1')
+        return false;
+    for (qsizetype i = 0; i < last; ++i)
+        if (count.at(i) != u'0')
+            return false;
+    return true;
+}
+
+// The groups as text, written here from the groups themselves.
+QString expectedText(const Formula &f, bool lastCountShown)
+{
+    QString s;
+    for (int i = 1; i <= f.MrDelka(); ++i) {
+        s += f.MrZnak(i);
+        if (!isOne(f.MrPocet(i)) || (lastCountShown && i == f.MrDelka()))
+            s += f.MrPocet(i);
+    }
+    return s;
+}
+
+// The caption stays the groups' text, each count of 1 either written or not (a just-typed 1 is
+// shown, and marks are appended to the caption as it stands).
+bool captionFits(const QString &caption, const Formula &f)
+{
+    QList<qsizetype> at = {0}; // every place in the caption the groups so far can end at
+    for (int i = 1; i <= f.MrDelka() && !at.isEmpty(); ++i) {
+        QList<qsizetype> next;
+        for (const qsizetype p : at) {
+            if (!QStringView(caption).mid(p).startsWith(f.MrZnak(i)))
+                continue;
+            const qsizetype q = p + f.MrZnak(i).size();
+            if (QStringView(caption).mid(q).startsWith(f.MrPocet(i)) && !next.contains(q + f.MrPocet(i).size()))
+                next.append(q + f.MrPocet(i).size());
+            if (isOne(f.MrPocet(i)) && !next.contains(q))
+                next.append(q);
+        }
+        at = next;
+    }
+    return at.contains(caption.size());
+}
+
+void checkFormula(const Formula &f, const QString &caption)
+{
+    const int n = f.MrDelka();
+    EXPECT(n >= 0 && n <= Formula::kMaxGroups, "group count out of 0..20", QString());
+    for (int i = 1; i <= n; ++i) {
+        const QString &t = f.MrZnak(i);
+        const QString &count = f.MrPocet(i);
+        const auto element = elements().constFind(t);
+        EXPECT(isDigits(count) && count.size() <= Formula::kMaxCountDigits, "bad count", count);
+        if (element != elements().constEnd())
+            EXPECT(f.MrAr(i) && *f.MrAr(i) == element->ar && !count.isEmpty(), "element group", t);
+        else if (isMark(t))
+            EXPECT(!f.MrAr(i), "mass on a mark", t);
+        else // only position 1 may be a bare leading coefficient
+            EXPECT(t.isEmpty() && i == 1 && !f.MrAr(i), "stray group", t);
+    }
+    for (int i = n + 1; i <= Formula::kMaxGroups; ++i)
+        EXPECT(f.MrZnak(i).isEmpty() && f.MrPocet(i).isEmpty() && !f.MrAr(i), "leftover past the end",
+               QString::number(i));
+
+    Formula evaluated = f;
+    const double m = evaluated.mass();
+    EXPECT(std::isfinite(m) && m >= 0, "mass not finite or negative", QString::number(m));
+
+    EXPECT(f.text() == expectedText(f, false), "text differs from the groups", f.text());
+    EXPECT(f.typingText() == expectedText(f, f.MrCislice()), "typing text differs from the groups",
+           f.typingText());
+    EXPECT(captionFits(caption, f), "caption differs from the groups", caption);
+}
+
+// The display as MolarMode keeps it: the caption of Vzorec.
+void show(const Echo &e, const Formula &f, QString &caption)
+{
+    switch (e.caption) {
+    case Echo::Caption::Keep: break;
+    case Echo::Caption::Set: caption = e.text; break;
+    case Echo::Caption::Append: caption += e.text; break;
+    }
+    if (e.mass) {
+        Formula evaluated = f;
+        EXPECT(*e.mass == evaluated.mass(), "shown mass is not the formula's", QString());
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString script = QString::fromLatin1(reinterpret_cast<const char *>(data), qsizetype(size));
+    FormulaInput input;
+    QString caption;
+    g_steps = script;
+    for (qsizetype i = 0; i < script.size(); ++i) {
+        const QChar c = script.at(i);
+        const QChar next = i + 1 < script.size() ? script.at(i + 1) : QChar();
+        Echo e;
+        if (c >= u'A' && c <= u'Z') {
+            auto element = elements().constFind(QString(c) + next);
+            if (next >= u'a' && next <= u'z' && element != elements().constEnd())
+                ++i;
+            else
+                element = elements().constFind(QString(c));
+            if (element == elements().constEnd())
+                continue;
+            e = input.cellClick(element->symbol, element->ar);
+        } else if (c >= u'0' && c <= u'9') {
+            e = input.keypadDigit(c.digitValue());
+        } else if ((c == u'~' || c == u'#') && next >= u'0' && next <= u'9') {
+            e = input.keyUp((c == u'~' ? 48 : 96) + next.digitValue());
+            ++i;
+        } else if (QStringLiteral("([)]*").contains(c)) {
+            e = input.keypadMark(QString(c));
+        } else if (c == u' ') {
+            e = input.keyUp(32);
+        } else if (c == u'^') {
+            e = input.keyUp(42);
+        } else if (c == u'<') {
+            e = input.keyUp(8);
+        } else if (c == u'!') {
+            input.clear();
+            caption.clear();
+        } else {
+            continue;
+        }
+        g_done = i + 1;
+        show(e, input.formula(), caption);
+        checkFormula(input.formula(), caption);
+    }
+    return 0;
+}

@@ -1,0 +1,123 @@
+// Any bytes as Alkemo.ini, read the way the window reads it at start-up, then written and read
+// back the way the next run would.
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "window/GroupSchemes.h"
+#include "window/SettingsFile.h"
+
+namespace {
+
+[[noreturn]] void fail(const char *what, const QString &detail = {})
+{
+    std::fprintf(stderr, "fuzz_settings: %s %s\n", what, qPrintable(detail));
+    std::abort();
+}
+
+// The detail is worked out only when the check fails.
+#define EXPECT(holds, what, detail) \
+    do { \
+        if (!(holds)) \
+            fail(what, detail); \
+    } while (false)
+
+QString describe(const Settings &s)
+{
+    return QStringLiteral("[%1|%2|%3|bold %4 italic %5|%6 %7 %8 %9|%10 %11|log %12|%13]")
+        .arg(s.stav, s.fontName)
+        .arg(s.fontSize, 0, 'g', 17)
+        .arg(int(s.bold))
+        .arg(int(s.italic))
+        .arg(s.bgrS)
+        .arg(s.bgrA)
+        .arg(s.bgrT)
+        .arg(s.bgr)
+        .arg(s.fontColor)
+        .arg(s.fontColorZn)
+        .arg(int(s.log))
+        .arg(s.skupiny);
+}
+
+// A text value as a line leaves it: not empty, trimmed, within one line and without a colon,
+// and the Czech words for true and false already replaced.
+void checkText(const QString &value, const char *what)
+{
+    EXPECT(!value.isEmpty() && value == value.trimmed(), what, value);
+    EXPECT(value.size() <= settingsfile::kMaxValueLength, what, value);
+    for (const QChar c : {QChar(u':'), QChar(u'\r'), QChar(u'\n')})
+        EXPECT(!value.contains(c), what, value);
+    EXPECT(!value.contains(QLatin1String("Pravda")) && !value.contains(QLatin1String("Nepravda")), what, value);
+}
+
+// What every line read leaves true, whatever the bytes.
+void checkBounds(const Settings &s)
+{
+    checkText(s.stav, "mode text");
+    checkText(s.fontName, "font name");
+    EXPECT(std::isfinite(s.fontSize) && s.fontSize > 5 && s.fontSize < 13, "font size out of range",
+           describe(s));
+    for (const OleColor c : {s.bgrS, s.bgrA, s.bgrT, s.bgr, s.fontColor, s.fontColorZn})
+        EXPECT(c <= 0xFFFFFF, "colour beyond 24 bits", describe(s));
+    // Black is refused for the four backgrounds, and their defaults are not black.
+    for (const OleColor c : {s.bgrS, s.bgrA, s.bgrT, s.bgr})
+        EXPECT(c > 0, "black background", describe(s));
+    EXPECT(s.skupiny.isEmpty() || groups::fromSettingsValue(s.skupiny), "unknown scheme", s.skupiny);
+}
+
+Settings readAll(const QByteArray &bytes)
+{
+    Settings s;
+    for (const QString &line : settingsfile::decodeLines(bytes)) {
+        QString scheme;
+        const settingsfile::Effect effect = settingsfile::readLine(line, s, &scheme);
+        if (effect == settingsfile::Effect::Scheme)
+            EXPECT(groups::fromSettingsValue(scheme) && scheme == s.skupiny, "scheme effect", scheme);
+        else
+            EXPECT(scheme.isEmpty(), "scheme without its effect", scheme);
+        checkBounds(s);
+    }
+    return s;
+}
+
+bool same(const Settings &a, const Settings &b)
+{
+    return a.stav == b.stav && a.fontName == b.fontName && a.fontSize == b.fontSize && a.bold == b.bold
+           && a.italic == b.italic && a.bgrS == b.bgrS && a.bgrA == b.bgrA && a.bgrT == b.bgrT && a.bgr == b.bgr
+           && a.fontColor == b.fontColor && a.fontColorZn == b.fontColorZn && a.log == b.log
+           && a.skupiny == b.skupiny;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // Numbers are read in the C locale first, then in the user's: take a Czech user.
+    QLocale::setDefault(QLocale(QStringLiteral("cs_CZ")));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    // The window reads at most kMaxBytes of the file and applies its lines to the defaults.
+    const qsizetype taken = qsizetype(std::min<size_t>(size, settingsfile::kMaxBytes));
+    const Settings s = readAll(QByteArray(reinterpret_cast<const char *>(data), taken));
+
+    // Saved at shut-down, the next start reads back what this one read, but the size as the file
+    // keeps it: whole points, 6 to 12, less than a point away.
+    const QByteArray written = settingsfile::write(s);
+    EXPECT(written.size() < settingsfile::kMaxBytes, "written file too long", QString());
+    const Settings back = readAll(written);
+    EXPECT(back.fontSize == std::floor(back.fontSize) && back.fontSize >= 6 && back.fontSize <= 12
+               && std::abs(back.fontSize - s.fontSize) < 1,
+           "size read back", describe(s) + QStringLiteral(" became ") + describe(back));
+    Settings expected = s;
+    expected.fontSize = back.fontSize;
+    if (!same(back, expected))
+        fail("read back differs", describe(s) + QStringLiteral(" became ") + describe(back));
+    EXPECT(settingsfile::write(back) == written, "written again differs", QString());
+    return 0;
+}

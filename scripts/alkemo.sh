@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12, as root), builds a release build, then either starts
-# Alkemo ("run") or runs the whole test suite ("test").
+# Alkemo ("run") or runs the whole test suite and then the .deb check ("test").
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -8,7 +8,7 @@ cd "$here"
 action="${1:-run}"
 
 packages=(g++ make cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-extra
-          xvfb xdotool xclip libx11-dev)
+          xvfb xdotool xclip libx11-dev dpkg-dev desktop-file-utils appstream libglib2.0-bin python3)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -34,6 +34,7 @@ run)
 test)
     cd build
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+    bash "$here/scripts/check-package.sh"
     ;;
 *)
     echo "usage: $0 [run|test]" >&2

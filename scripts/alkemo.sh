@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12, as root), builds a release build, then either starts
-# Alkemo ("run") or runs the whole test suite and then the .deb check ("test").
+# Alkemo ("run"), runs the whole test suite ("test") or measures it ("bench").
+#
+# "test" runs the suite in the release build (smoke tests on a virtual X display included), then
+# again in a Debug build made with clang under AddressSanitizer and UndefinedBehaviorSanitizer,
+# which also builds the fuzzers and gives each a short run, and ends by building the .deb,
+# installing it, starting it from its menu entry and removing it again.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 action="${1:-run}"
 
-packages=(g++ make cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-extra
-          xvfb xdotool xclip libx11-dev dpkg-dev desktop-file-utils appstream libglib2.0-bin python3)
+# What building and running need; what only the tests and the benchmark need.
+packages=(g++ make cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-extra)
+test_packages=(xvfb xdotool xclip libx11-dev clang libclang-rt-14-dev
+               dpkg-dev desktop-file-utils appstream libglib2.0-bin python3)
+case "$action" in
+test|bench) packages+=("${test_packages[@]}") ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -19,7 +30,7 @@ if [ "${#missing[@]}" -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DALKEMO_WERROR=ON >/dev/null
 cmake --build build -j"$(nproc)"
 
 case "$action" in
@@ -32,8 +43,13 @@ run)
     echo "No display here: the window was drawn to $picture"
     ;;
 test)
-    cd build
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
+    # Debug compiles quickest and keeps the reports' lines exact; every warning is an error here
+    # too. CTest gives the tests the sanitizer options.
+    cmake -S . -B build-asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+        -DALKEMO_SANITIZE=ON -DALKEMO_FUZZ=ON -DALKEMO_WERROR=ON >/dev/null
+    cmake --build build-asan -j"$(nproc)"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
     bash "$here/scripts/check-package.sh"
     ;;
 *)

@@ -181,7 +181,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("stav");
-        QTest::newRow("NUL and binary") << QByteArray("\x00\x01\xff\xfe\r\nStav: Mr\r\n\x00Size: 12", 27) << "Mr";
+        QTest::newRow("NUL and binary") << QByteArrayLiteral("\x00\x01\xff\xfe\r\nStav: Mr\r\n\x00Size: 12") << "Mr";
         QTest::newRow("lone CR ends a line") << QByteArray("Font: X\rStav: Eln\r") << "Eln";
         QTest::newRow("LF only") << QByteArray("Stav: OxCisla\nBold: True\n") << "OxCisla";
         QTest::newRow("bytes Windows-1250 lacks") << QByteArray("Stav: \x81\x83\x88\x90\x98\r\nStav: Mr\r\n") << "Mr";

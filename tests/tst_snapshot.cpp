@@ -32,7 +32,10 @@ private slots:
                 {"-platform", "offscreen", "--snapshot", dir.filePath("no/such/folder/w.png")});
         QVERIFY(p.waitForFinished(30000));
         QVERIFY(p.exitCode() != 0);
-        QVERIFY(p.readAllStandardError().contains("cannot write the snapshot"));
+        const QByteArray errors = p.readAllStandardError();
+        QVERIFY2(errors.contains("cannot write the snapshot"), errors.constData());
+        // A sanitizer build ends a faulty run with a failure too; here that must not be the cause.
+        QVERIFY2(!errors.contains("Sanitizer"), errors.constData());
         QVERIFY(!QFile::exists(dir.filePath("Alkemo.ini")));
     }
 

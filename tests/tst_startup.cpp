@@ -169,7 +169,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("binary around a good line")
-            << QByteArray("\x00\xff\x13\x10garbage\x00\r\nBgrS: 255\r\n\xfe\xfe\xfe", 30);
+            << QByteArrayLiteral("\x00\xff\x13\x10garbage\x00\r\nBgrS: 255\r\n\xfe\xfe\xfe");
         QTest::newRow("huge file") << ("BgrS: 255\r\n" + QByteArray(8 * 1024 * 1024, 'A'));
         QTest::newRow("one endless line after the good one") << ("BgrS: 255\r" + QByteArray(200000, ':'));
     }

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing (Debian 12, as root), builds a release build, then either starts
-# Alkemo ("run") or runs the whole test suite ("test").
+# Installs what is missing (Debian 12, as root), builds a release build, then starts Alkemo
+# ("run"), runs the whole test suite ("test") or measures start-up, memory and interactions
+# against a bare Qt window ("bench", on the display or on an Xvfb server it starts).
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 action="${1:-run}"
 
-packages=(g++ make cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-extra)
+packages=(g++ make cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-extra
+          xvfb)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -34,8 +36,23 @@ test)
     cd build
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
     ;;
+bench)
+    if [ -z "${DISPLAY:-}" ]; then
+        # A private X server on the first free display number, gone when this script ends.
+        fifo="$(mktemp -u)"
+        mkfifo "$fifo"
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+        xvfb=$!
+        trap 'kill "$xvfb" 2>/dev/null' EXIT
+        read -r -t 20 number <"$fifo" || { echo "Xvfb did not start" >&2; exit 1; }
+        rm -f "$fifo"
+        export DISPLAY=":$number"
+    fi
+    ./build/bench/alkemo_bench --platform xcb
+    ./build/bench/alkemo_bench --platform offscreen --startup-only
+    ;;
 *)
-    echo "usage: $0 [run|test]" >&2
+    echo "usage: $0 [run|test|bench]" >&2
     exit 2
     ;;
 esac

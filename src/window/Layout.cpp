@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <optional>
 
 #include "data/PrvkyData.h"
 #include "window/Controls.h"
@@ -324,6 +325,8 @@ const std::vector<ControlSpec> &mainWindow()
 ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows)
 {
     ControlMap map;
+    // Each cursor picture is drawn once and shared by every control that shows it.
+    std::optional<QCursor> hand, about;
     for (const ControlSpec &row : rows) {
         Control *c = create(client, row);
         QWidget *w = c->widget();
@@ -354,8 +357,16 @@ ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows)
         }
         switch (row.cursor) {
         case Cursor::Default: break;
-        case Cursor::Hand: w->setCursor(pictures::handCursor()); break;
-        case Cursor::About: w->setCursor(pictures::aboutCursor()); break;
+        case Cursor::Hand:
+            if (!hand)
+                hand = pictures::handCursor();
+            w->setCursor(*hand);
+            break;
+        case Cursor::About:
+            if (!about)
+                about = pictures::aboutCursor();
+            w->setCursor(*about);
+            break;
         case Cursor::Help: w->setCursor(Qt::WhatsThisCursor); break;
         }
         w->setVisible(row.visible);

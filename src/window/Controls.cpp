@@ -78,6 +78,16 @@ void Control::setTransparent(bool on)
     applyPalette();
 }
 
+void Control::setLooks(OleColor back, OleColor fore, bool transparent)
+{
+    if (m_back == back && m_fore == fore && m_transparent == transparent)
+        return;
+    m_back = back;
+    m_fore = fore;
+    m_transparent = transparent;
+    applyPalette();
+}
+
 void Control::setGeometryTw(int left, int top, int width, int height)
 {
     m_left = left;

@@ -45,6 +45,8 @@ public:
     void setForeColor(OleColor c);
     bool transparent() const { return m_transparent; }
     void setTransparent(bool on);
+    // Both colours and the transparency in one palette change, as the window's layout sets them.
+    void setLooks(OleColor back, OleColor fore, bool transparent);
 
     int leftTw() const { return m_left; }
     int topTw() const { return m_top; }

@@ -337,9 +337,7 @@ ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows)
         font.setPointSizeF(row.size);
         font.setBold(row.bold);
         w->setFont(font);
-        c->setBackColor(row.back);
-        c->setForeColor(row.fore);
-        c->setTransparent(row.transparent);
+        c->setLooks(row.back, row.fore, row.transparent);
         setCaption(c, QString::fromUtf8(row.caption));
         w->setToolTip(QString::fromUtf8(row.tip));
         if (auto *l = dynamic_cast<Label *>(c)) {

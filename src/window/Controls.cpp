@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "window/Pictures.h"
 #include "window/Twips.h"
 
 ControlEvents::ControlEvents(QWidget *control) : QObject(control)
@@ -139,6 +140,28 @@ void Label::paintEvent(QPaintEvent *event)
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+}
+
+void Label::setPicture(const char *path, QSize size)
+{
+    m_picturePath = path;
+    m_pictureSize = size;
+    setScaledContents(true);
+    if (isVisible())
+        picture();
+}
+
+QPixmap Label::picture()
+{
+    if (m_picturePath && pixmap().isNull())
+        setPixmap(pictures::render(m_picturePath, m_pictureSize));
+    return pixmap();
+}
+
+void Label::showEvent(QShowEvent *event)
+{
+    picture();
+    QLabel::showEvent(event);
 }
 
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent), Control(this, QPalette::Base, QPalette::Text)

@@ -76,9 +76,18 @@ public:
     void setCaption(const QString &c) { setText(c); }
     void setBorder(bool single);
     bool border() const;
+    // A picture resource drawn at `size`, scaled to the label. It is drawn when first needed:
+    // before the label first shows, or when asked for.
+    void setPicture(const char *path, QSize size);
+    QPixmap picture();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    const char *m_picturePath = nullptr;
+    QSize m_pictureSize;
 };
 
 class TextBox : public QLineEdit, public Control

@@ -344,10 +344,8 @@ ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows)
             l->setAlignment(alignment(row.align) | Qt::AlignTop);
             l->setBorder(row.border);
             l->setWordWrap(row.wordWrap);
-            if (row.picture) {
-                l->setPixmap(pictures::render(row.picture, w->size()));
-                l->setScaledContents(true);
-            }
+            if (row.picture)
+                l->setPicture(row.picture, w->size());
         } else if (auto *t = dynamic_cast<TextBox *>(c)) {
             t->setAlignment(alignment(row.align) | Qt::AlignVCenter);
             t->setFrame(false);

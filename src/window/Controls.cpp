@@ -79,13 +79,11 @@ void Control::setTransparent(bool on)
     applyPalette();
 }
 
-void Control::setLooks(OleColor back, OleColor fore, bool transparent)
+void Control::setLooks(const Looks &looks)
 {
-    if (m_back == back && m_fore == fore && m_transparent == transparent)
-        return;
-    m_back = back;
-    m_fore = fore;
-    m_transparent = transparent;
+    m_back = looks.back;
+    m_fore = looks.fore;
+    m_transparent = looks.transparent;
     applyPalette();
 }
 
@@ -115,9 +113,10 @@ void Control::applyPalette()
     m_self->update();
 }
 
-Label::Label(QWidget *parent) : QLabel(parent), Control(this, QPalette::Window, QPalette::WindowText)
+Label::Label(QWidget *parent, const Looks &looks)
+    : QLabel(parent), Control(this, QPalette::Window, QPalette::WindowText)
 {
-    setTransparent(false);
+    setLooks(looks);
 }
 
 void Label::setBorder(bool single)
@@ -164,22 +163,26 @@ void Label::showEvent(QShowEvent *event)
     QLabel::showEvent(event);
 }
 
-TextBox::TextBox(QWidget *parent) : QLineEdit(parent), Control(this, QPalette::Base, QPalette::Text)
+TextBox::TextBox(QWidget *parent, const Looks &looks)
+    : QLineEdit(parent), Control(this, QPalette::Base, QPalette::Text)
 {
-    setTransparent(false);
+    setLooks(looks);
 }
 
-Button::Button(QWidget *parent) : QPushButton(parent), Control(this, QPalette::Button, QPalette::ButtonText)
+Button::Button(QWidget *parent, const Looks &looks)
+    : QPushButton(parent), Control(this, QPalette::Button, QPalette::ButtonText)
 {
-    setTransparent(true);
+    setLooks(looks);
 }
 
-CheckBox::CheckBox(QWidget *parent) : QCheckBox(parent), Control(this, QPalette::Window, QPalette::WindowText)
+CheckBox::CheckBox(QWidget *parent, const Looks &looks)
+    : QCheckBox(parent), Control(this, QPalette::Window, QPalette::WindowText)
 {
-    setTransparent(false);
+    setLooks(looks);
 }
 
-FrameBox::FrameBox(QWidget *parent) : QGroupBox(parent), Control(this, QPalette::Window, QPalette::WindowText)
+FrameBox::FrameBox(QWidget *parent, const Looks &looks)
+    : QGroupBox(parent), Control(this, QPalette::Window, QPalette::WindowText)
 {
-    setTransparent(false);
+    setLooks(looks);
 }

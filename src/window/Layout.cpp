@@ -282,12 +282,13 @@ std::vector<ControlSpec> makeMainWindow()
 
 Control *create(QWidget *client, const ControlSpec &row)
 {
+    const Looks looks{.back = row.back, .fore = row.fore, .transparent = row.transparent};
     switch (row.kind) {
-    case Kind::Label: return new Label(client);
-    case Kind::TextBox: return new TextBox(client);
-    case Kind::Button: return new Button(client);
-    case Kind::CheckBox: return new CheckBox(client);
-    case Kind::Frame: return new FrameBox(client);
+    case Kind::Label: return new Label(client, looks);
+    case Kind::TextBox: return new TextBox(client, looks);
+    case Kind::Button: return new Button(client, looks);
+    case Kind::CheckBox: return new CheckBox(client, looks);
+    case Kind::Frame: return new FrameBox(client, looks);
     }
     return nullptr;
 }
@@ -337,7 +338,6 @@ ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows)
         font.setPointSizeF(row.size);
         font.setBold(row.bold);
         w->setFont(font);
-        c->setLooks(row.back, row.fore, row.transparent);
         setCaption(c, QString::fromUtf8(row.caption));
         w->setToolTip(QString::fromUtf8(row.tip));
         if (auto *l = dynamic_cast<Label *>(c)) {

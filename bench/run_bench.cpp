@@ -8,6 +8,7 @@
 // parent it was spawned from until exec, so the parent stays small.
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -48,6 +49,16 @@ struct Program {
     std::string path;
     std::vector<Run> runs;
 };
+
+// A child that never paints is stopped after this long.
+constexpr unsigned kChildTimeoutSeconds = 60;
+volatile pid_t runningChild = 0;
+
+void stopRunningChild(int)
+{
+    if (runningChild > 0)
+        kill(runningChild, SIGKILL);
+}
 
 double nowNs()
 {
@@ -112,6 +123,8 @@ Run runOnce(const std::string &path, const std::string &platform, const std::str
     close(out[1]);
     if (rc != 0)
         fail("cannot start " + path + ": " + std::strerror(rc));
+    runningChild = pid;
+    alarm(kChildTimeoutSeconds);
     const std::string printed = readAll(out[0]);
     close(out[0]);
     int status = 0;
@@ -120,6 +133,11 @@ Run runOnce(const std::string &path, const std::string &platform, const std::str
         if (errno != EINTR)
             fail("wait4 failed");
     const double end = nowNs();
+    alarm(0);
+    runningChild = 0;
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        fail(path + " painted nothing within " + std::to_string(kChildTimeoutSeconds) + " s; its messages are in " +
+             errorLog);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         fail(path + " did not exit cleanly; its messages are in " + errorLog);
     char *rest = nullptr;
@@ -259,6 +277,7 @@ Options parse(int argc, char **argv)
 int main(int argc, char **argv)
 {
     const Options o = parse(argc, argv);
+    std::signal(SIGALRM, stopRunningChild);
 
     // A fresh working directory: no Alkemo.ini to read, and none may be written.
     char dirTemplate[] = "/tmp/alkemo-bench-XXXXXX";

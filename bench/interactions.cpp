@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLocale>
 #include <QMenuBar>
 #include <QStyleFactory>
 #include <QTemporaryDir>

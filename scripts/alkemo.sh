@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12, as root), builds a release build, then either starts
-# Alkemo ("run"), runs the whole test suite ("test") or measures it ("bench").
+# Alkemo ("run"), runs the whole test suite ("test") or measures start-up, memory and
+# interactions against a bare Qt window ("bench", on the display or on an Xvfb it starts).
 #
 # "test" runs the suite in the release build (smoke tests on a virtual X display included), then
 # again in a Debug build made with clang under AddressSanitizer and UndefinedBehaviorSanitizer,
@@ -52,8 +53,23 @@ test)
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
     bash "$here/scripts/check-package.sh"
     ;;
+bench)
+    if [ -z "${DISPLAY:-}" ]; then
+        # A private X server on the first free display number, gone when this script ends.
+        fifo="$(mktemp -u)"
+        mkfifo "$fifo"
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+        xvfb=$!
+        trap 'kill "$xvfb" 2>/dev/null' EXIT
+        read -r -t 20 number <"$fifo" || { echo "Xvfb did not start" >&2; exit 1; }
+        rm -f "$fifo"
+        export DISPLAY=":$number"
+    fi
+    ./build/bench/alkemo_bench --platform xcb
+    ./build/bench/alkemo_bench --platform offscreen --startup-only
+    ;;
 *)
-    echo "usage: $0 [run|test]" >&2
+    echo "usage: $0 [run|test|bench]" >&2
     exit 2
     ;;
 esac

@@ -4,13 +4,20 @@
 #include <QStyleFactory>
 #include <cstdio>
 
+#include "window/FirstPaint.h"
 #include "window/MainWindow.h"
 
 namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: alkemo [--snapshot FILE.png] [Qt options such as -platform offscreen]\n");
+    std::fprintf(stderr,
+                 "usage: alkemo [--snapshot FILE.png | --quit-after-first-paint] [Qt options such as -platform "
+                 "offscreen]\n"
+                 "  --snapshot FILE.png        draw the window to FILE.png and exit\n"
+                 "  --quit-after-first-paint   exit once the window has been painted the first time, printing\n"
+                 "                             when (ns on the monotonic clock); for start-up measurements\n"
+                 "Neither writes Alkemo.ini.\n");
     return 2;
 }
 
@@ -23,12 +30,15 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Alkemo"));
 
     QString snapshotPath;
+    bool quitAfterFirstPaint = false;
     const QStringList args = QApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--snapshot")) {
             if (i + 1 >= args.size())
                 return usage();
             snapshotPath = args[++i];
+        } else if (args[i] == QLatin1String("--quit-after-first-paint")) {
+            quitAfterFirstPaint = true;
         } else if (args[i] == QLatin1String("--help") || args[i] == QLatin1String("-h")) {
             usage();
             return 0;
@@ -37,7 +47,15 @@ int main(int argc, char *argv[])
         }
     }
 
+    if (quitAfterFirstPaint && !snapshotPath.isEmpty())
+        return usage();
+
     MainWindow window;
+    if (quitAfterFirstPaint) {
+        // Start as usual, show the window and leave after its first paint without touching Alkemo.ini.
+        window.setSaveOnClose(false);
+        new FirstPaintQuit(&window);
+    }
     if (snapshotPath.isEmpty()) {
         window.show();
         return QApplication::exec();

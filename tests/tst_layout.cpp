@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "TestKit.h"
+#include "window/Pictures.h"
 #include "window/Twips.h"
 
 // The window as designed: cells and headers where the twips put them, tooltips, the menu tree.
@@ -76,6 +77,33 @@ private slots:
         QCOMPARE(ui.Z[7]->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(ui.AboutBox->cursor().shape(), Qt::BitmapCursor);
         QVERIFY(!fx.window().windowIcon().isNull());
+    }
+
+    // The pictures of hidden panels are drawn as the panel shows, at the label's size.
+    void picturesShowWithTheirPanels_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("Czech flag") << "Czech" << pictures::kFlagCzech << int(Mode::Nazvy);
+        QTest::newRow("German flag") << "German" << pictures::kFlagGerman << int(Mode::Nazvy);
+        QTest::newRow("television") << "CT_obr" << pictures::kTelevision << int(Mode::CT);
+    }
+
+    void picturesShowWithTheirPanels()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, picture);
+        QFETCH(int, mode);
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        auto *shown = w.findChild<Label *>(label);
+        QVERIFY(shown);
+        testkit::choose(w.modeItem(Mode(mode)));
+        QCoreApplication::processEvents();
+        QVERIFY(shown->isVisible());
+        const QImage expected = pictures::render(qPrintable(picture), shown->size()).toImage();
+        QCOMPARE(shown->pixmap().toImage(), expected);
     }
 
     void menuTree()

@@ -258,7 +258,7 @@ private slots:
         for (int frame : {6, 5, 4, 3, 2, 1, 0, 6}) {
             w.CT_Timer_Timer();
             QCOMPARE(w.st.Faze, frame);
-            QCOMPARE(screen->pixmap().toImage(), w.ui.Atom[size_t(frame)]->pixmap().toImage());
+            QCOMPARE(screen->pixmap().toImage(), w.ui.Atom[size_t(frame)]->picture().toImage());
         }
 
         // A game over takes no answers, and the other modes wait.

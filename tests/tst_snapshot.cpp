@@ -2,7 +2,7 @@
 
 #include "TestKit.h"
 
-// The program's --snapshot option, run as a separate process.
+// The program's --snapshot and --quit-after-first-paint options, run as a separate process.
 class SnapshotTest : public QObject
 {
     Q_OBJECT
@@ -59,6 +59,49 @@ private slots:
         QCOMPARE(p.exitCode(), 2);
         QVERIFY(p.readAllStandardError().contains("usage: alkemo"));
         QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    // Start-up measurements start the program as usual and stop it after its first paint;
+    // the settings file is read but never written.
+    void quitsAfterTheFirstPaint_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::newRow("no settings file") << QByteArray();
+        QTest::newRow("a saved mode") << QByteArray("Stav: Vlastnosti\r\nSkupiny: IUPAC\r\n");
+    }
+
+    void quitsAfterTheFirstPaint()
+    {
+        QFETCH(QByteArray, ini);
+        QTemporaryDir dir;
+        if (!ini.isEmpty())
+            testkit::writeFile(dir.filePath("Alkemo.ini"), ini);
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(QStringLiteral(ALKEMO_BINARY), {"-platform", "offscreen", "--quit-after-first-paint"});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        // When the paint was, on the monotonic clock.
+        bool number = false;
+        QVERIFY(p.readAllStandardOutput().trimmed().toLongLong(&number) > 0 && number);
+        if (ini.isEmpty())
+            QVERIFY(!QFile::exists(dir.filePath("Alkemo.ini")));
+        else
+            QCOMPARE(testkit::readFile(dir.filePath("Alkemo.ini")), ini);
+    }
+
+    void snapshotAndQuitAfterFirstPaintExcludeEachOther()
+    {
+        QTemporaryDir dir;
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(QStringLiteral(ALKEMO_BINARY), {"-platform", "offscreen", "--quit-after-first-paint", "--snapshot",
+                                                 dir.filePath("w.png")});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 2);
+        QVERIFY(p.readAllStandardError().contains("usage:"));
+        QVERIFY(!QFile::exists(dir.filePath("w.png")));
     }
 };
 

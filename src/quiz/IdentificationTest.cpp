@@ -330,7 +330,7 @@ void IdentificationTest::timerStep()
 {
     int &faze = w.st.Faze;
     faze = faze >= 1 && faze <= 7 ? faze - 1 : 6;
-    m_animation->setPixmap(w.ui.Atom[size_t(faze)]->pixmap());
+    m_animation->setPixmap(w.ui.Atom[size_t(faze)]->picture());
     if (!w.ui.CT_obr->isHidden()) {
         m_animation->raise();
         m_animation->show();

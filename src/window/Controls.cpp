@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "window/Pictures.h"
 #include "window/Twips.h"
 
 ControlEvents::ControlEvents(QWidget *control) : QObject(control)
@@ -78,6 +79,14 @@ void Control::setTransparent(bool on)
     applyPalette();
 }
 
+void Control::setLooks(const Looks &looks)
+{
+    m_back = looks.back;
+    m_fore = looks.fore;
+    m_transparent = looks.transparent;
+    applyPalette();
+}
+
 void Control::setGeometryTw(int left, int top, int width, int height)
 {
     m_left = left;
@@ -104,9 +113,10 @@ void Control::applyPalette()
     m_self->update();
 }
 
-Label::Label(QWidget *parent) : QLabel(parent), Control(this, QPalette::Window, QPalette::WindowText)
+Label::Label(QWidget *parent, const Looks &looks)
+    : QLabel(parent), Control(this, QPalette::Window, QPalette::WindowText)
 {
-    setTransparent(false);
+    setLooks(looks);
 }
 
 void Label::setBorder(bool single)
@@ -131,22 +141,48 @@ void Label::paintEvent(QPaintEvent *event)
     }
 }
 
-TextBox::TextBox(QWidget *parent) : QLineEdit(parent), Control(this, QPalette::Base, QPalette::Text)
+void Label::setPicture(const char *path, QSize size)
 {
-    setTransparent(false);
+    m_picturePath = path;
+    m_pictureSize = size;
+    setScaledContents(true);
+    if (isVisible())
+        picture();
 }
 
-Button::Button(QWidget *parent) : QPushButton(parent), Control(this, QPalette::Button, QPalette::ButtonText)
+QPixmap Label::picture()
 {
-    setTransparent(true);
+    if (m_picturePath && pixmap().isNull())
+        setPixmap(pictures::render(m_picturePath, m_pictureSize));
+    return pixmap();
 }
 
-CheckBox::CheckBox(QWidget *parent) : QCheckBox(parent), Control(this, QPalette::Window, QPalette::WindowText)
+void Label::showEvent(QShowEvent *event)
 {
-    setTransparent(false);
+    picture();
+    QLabel::showEvent(event);
 }
 
-FrameBox::FrameBox(QWidget *parent) : QGroupBox(parent), Control(this, QPalette::Window, QPalette::WindowText)
+TextBox::TextBox(QWidget *parent, const Looks &looks)
+    : QLineEdit(parent), Control(this, QPalette::Base, QPalette::Text)
 {
-    setTransparent(false);
+    setLooks(looks);
+}
+
+Button::Button(QWidget *parent, const Looks &looks)
+    : QPushButton(parent), Control(this, QPalette::Button, QPalette::ButtonText)
+{
+    setLooks(looks);
+}
+
+CheckBox::CheckBox(QWidget *parent, const Looks &looks)
+    : QCheckBox(parent), Control(this, QPalette::Window, QPalette::WindowText)
+{
+    setLooks(looks);
+}
+
+FrameBox::FrameBox(QWidget *parent, const Looks &looks)
+    : QGroupBox(parent), Control(this, QPalette::Window, QPalette::WindowText)
+{
+    setLooks(looks);
 }

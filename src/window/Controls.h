@@ -30,6 +30,13 @@ private:
     bool m_pressedInside = false;
 };
 
+// A control's colours and whether its background shows through.
+struct Looks {
+    OleColor back = olecolor::kSystemWindow;
+    OleColor fore = olecolor::kSystemWindowText;
+    bool transparent = false;
+};
+
 class Control
 {
 public:
@@ -45,6 +52,8 @@ public:
     void setForeColor(OleColor c);
     bool transparent() const { return m_transparent; }
     void setTransparent(bool on);
+    // Both colours and the transparency in one palette change; each control starts with it.
+    void setLooks(const Looks &looks);
 
     int leftTw() const { return m_left; }
     int topTw() const { return m_top; }
@@ -69,37 +78,46 @@ private:
 class Label : public QLabel, public Control
 {
 public:
-    explicit Label(QWidget *parent);
+    explicit Label(QWidget *parent, const Looks &looks = {});
     QString caption() const { return text(); }
     void setCaption(const QString &c) { setText(c); }
     void setBorder(bool single);
     bool border() const;
+    // A picture resource drawn at `size`, scaled to the label. It is drawn when first needed:
+    // before the label first shows, or when asked for.
+    void setPicture(const char *path, QSize size);
+    QPixmap picture();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    const char *m_picturePath = nullptr;
+    QSize m_pictureSize;
 };
 
 class TextBox : public QLineEdit, public Control
 {
 public:
-    explicit TextBox(QWidget *parent);
+    explicit TextBox(QWidget *parent, const Looks &looks = {});
 };
 
 class Button : public QPushButton, public Control
 {
 public:
-    explicit Button(QWidget *parent);
+    explicit Button(QWidget *parent, const Looks &looks = {.transparent = true});
 };
 
 class CheckBox : public QCheckBox, public Control
 {
 public:
-    explicit CheckBox(QWidget *parent);
+    explicit CheckBox(QWidget *parent, const Looks &looks = {});
     int value() const { return isChecked() ? 1 : 0; }
 };
 
 class FrameBox : public QGroupBox, public Control
 {
 public:
-    explicit FrameBox(QWidget *parent);
+    explicit FrameBox(QWidget *parent, const Looks &looks = {});
 };

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <optional>
 
 #include "data/PrvkyData.h"
 #include "window/Controls.h"
@@ -281,12 +282,13 @@ std::vector<ControlSpec> makeMainWindow()
 
 Control *create(QWidget *client, const ControlSpec &row)
 {
+    const Looks looks{.back = row.back, .fore = row.fore, .transparent = row.transparent};
     switch (row.kind) {
-    case Kind::Label: return new Label(client);
-    case Kind::TextBox: return new TextBox(client);
-    case Kind::Button: return new Button(client);
-    case Kind::CheckBox: return new CheckBox(client);
-    case Kind::Frame: return new FrameBox(client);
+    case Kind::Label: return new Label(client, looks);
+    case Kind::TextBox: return new TextBox(client, looks);
+    case Kind::Button: return new Button(client, looks);
+    case Kind::CheckBox: return new CheckBox(client, looks);
+    case Kind::Frame: return new FrameBox(client, looks);
     }
     return nullptr;
 }
@@ -324,6 +326,8 @@ const std::vector<ControlSpec> &mainWindow()
 ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows)
 {
     ControlMap map;
+    // Each cursor picture is drawn once and shared by every control that shows it.
+    std::optional<QCursor> hand, about;
     for (const ControlSpec &row : rows) {
         Control *c = create(client, row);
         QWidget *w = c->widget();
@@ -334,19 +338,14 @@ ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows)
         font.setPointSizeF(row.size);
         font.setBold(row.bold);
         w->setFont(font);
-        c->setBackColor(row.back);
-        c->setForeColor(row.fore);
-        c->setTransparent(row.transparent);
         setCaption(c, QString::fromUtf8(row.caption));
         w->setToolTip(QString::fromUtf8(row.tip));
         if (auto *l = dynamic_cast<Label *>(c)) {
             l->setAlignment(alignment(row.align) | Qt::AlignTop);
             l->setBorder(row.border);
             l->setWordWrap(row.wordWrap);
-            if (row.picture) {
-                l->setPixmap(pictures::render(row.picture, w->size()));
-                l->setScaledContents(true);
-            }
+            if (row.picture)
+                l->setPicture(row.picture, w->size());
         } else if (auto *t = dynamic_cast<TextBox *>(c)) {
             t->setAlignment(alignment(row.align) | Qt::AlignVCenter);
             t->setFrame(false);
@@ -354,8 +353,16 @@ ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows)
         }
         switch (row.cursor) {
         case Cursor::Default: break;
-        case Cursor::Hand: w->setCursor(pictures::handCursor()); break;
-        case Cursor::About: w->setCursor(pictures::aboutCursor()); break;
+        case Cursor::Hand:
+            if (!hand)
+                hand = pictures::handCursor();
+            w->setCursor(*hand);
+            break;
+        case Cursor::About:
+            if (!about)
+                about = pictures::aboutCursor();
+            w->setCursor(*about);
+            break;
         case Cursor::Help: w->setCursor(Qt::WhatsThisCursor); break;
         }
         w->setVisible(row.visible);

@@ -1,0 +1,46 @@
+// The floor for a Qt Widgets program on this machine: an application in the Fusion style with a
+// main window of Alkemo's size and a menu bar holding two menus, nothing else. Started with
+// --quit-after-first-paint it leaves after its first paint exactly as Alkemo does.
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStyleFactory>
+#include <cstdio>
+
+#include "window/FirstPaint.h"
+#include "window/Twips.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setApplicationName(QStringLiteral("Bare window"));
+
+    bool quitAfterFirstPaint = false;
+    const QStringList args = QApplication::arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--quit-after-first-paint")) {
+            quitAfterFirstPaint = true;
+        } else {
+            std::fprintf(stderr, "usage: bare_window [--quit-after-first-paint] [Qt options]\n");
+            return 2;
+        }
+    }
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Bare window"));
+    QMenu *file = window.menuBar()->addMenu(QStringLiteral("&Soubor"));
+    file->addAction(QStringLiteral("&Konec"), &app, &QApplication::quit);
+    QMenu *help = window.menuBar()->addMenu(QStringLiteral("&Nápověda"));
+    help->addAction(QStringLiteral("O &programu"));
+
+    auto *client = new QWidget(&window);
+    client->setMinimumSize(twips::toPx(twips::kClientWidth), twips::toPx(twips::kClientHeight));
+    window.setCentralWidget(client);
+    window.setFixedSize(window.sizeHint());
+
+    if (quitAfterFirstPaint)
+        new FirstPaintQuit(&window);
+    window.show();
+    return QApplication::exec();
+}

@@ -140,7 +140,8 @@ private slots:
         QTest::newRow("bold in Czech words") << "Bold: Ano";
         QTest::newRow("log neither word nor number") << "Log: mo\u017En\u00E1";
         QTest::newRow("scheme in lower case") << "Skupiny: iupac";
-        QTest::newRow("over 1024 characters") << "Stav: " + QString(1019, QLatin1Char('x'));
+        QTest::newRow("value over 1024 characters")
+            << "Stav: " + QString(settingsfile::kMaxValueLength + 1, QLatin1Char('x'));
         QTest::newRow("control characters") << QStringLiteral("\u0001\u0002:\u0003");
     }
 

@@ -20,6 +20,7 @@
 
 #include "data/PrvkyData.h"
 #include "molar/FormulaInput.h"
+#include "Expect.h"
 
 namespace {
 
@@ -35,13 +36,6 @@ qsizetype g_done = 0;
                  qPrintable(detail));
     std::abort();
 }
-
-// The detail is worked out only when the check fails.
-#define EXPECT(holds, what, detail) \
-    do { \
-        if (!(holds)) \
-            fail(what, detail); \
-    } while (false)
 
 struct Element {
     QString symbol;

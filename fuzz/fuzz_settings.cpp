@@ -9,6 +9,7 @@
 
 #include "window/GroupSchemes.h"
 #include "window/SettingsFile.h"
+#include "Expect.h"
 
 namespace {
 
@@ -17,13 +18,6 @@ namespace {
     std::fprintf(stderr, "fuzz_settings: %s %s\n", what, qPrintable(detail));
     std::abort();
 }
-
-// The detail is worked out only when the check fails.
-#define EXPECT(holds, what, detail) \
-    do { \
-        if (!(holds)) \
-            fail(what, detail); \
-    } while (false)
 
 QString describe(const Settings &s)
 {

@@ -1,14 +1,14 @@
 #include "TestKit.h"
 #include "data/PrvkyData.h"
-#include "molar/Formula.h"
+#include "molar/FormulaInput.h"
 
 namespace {
 
-// Builds a formula the way the calculator does: a symbol is a cell click, a digit the keypad's,
-// ~d the keyboard's, * ( ) [ ] the keypad's marks, < Backspace.
+// Builds a formula through the calculator's own input handling: a symbol is a cell click, a
+// digit the keypad's, ~d the keyboard's, * ( ) [ ] the keypad's marks, < Backspace.
 Formula build(const QString &script)
 {
-    Formula f;
+    FormulaInput input;
     for (int i = 0; i < script.size(); ++i) {
         const QChar c = script.at(i);
         if (c.isUpper()) {
@@ -16,24 +16,19 @@ Formula build(const QString &script)
             if (i + 1 < script.size() && script.at(i + 1).isLower())
                 symbol += script.at(++i);
             for (int n = 1; n <= catalogue::kElementCount; ++n)
-                if (catalogue::symbol(n) == symbol) {
-                    f.setMrCislice(false);
-                    f.addElement(symbol, catalogue::record(n)->ar);
-                }
+                if (catalogue::symbol(n) == symbol)
+                    input.cellClick(symbol, catalogue::record(n)->ar);
         } else if (c.isDigit()) {
-            f.typeDigit(c.digitValue(), true);
+            input.keypadDigit(c.digitValue());
         } else if (c == u'~') {
-            f.typeDigit(script.at(++i).digitValue(), false);
+            input.keyUp('0' + script.at(++i).digitValue());
         } else if (c == u'<') {
-            f.backspace();
-            f.setMrCislice(false);
+            input.keyUp(8); // Backspace
         } else {
-            f.ensureFirstPosition();
-            f.addMark(QString(c));
-            f.setMrCislice(false);
+            input.keypadMark(QString(c));
         }
     }
-    return f;
+    return input.formula();
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The .deb from end to end: builds it from the release build in build/ with CPack, looks inside,
 # installs it, starts Alkemo from its menu entry on a virtual display in a scratch folder, closes
-# the window the way a window manager does, and removes the package again, also when a step fails.
+# the window the way a window manager does, runs the smoke tests on the installed program, and
+# removes the package again, also when a step fails.
 # Called by "scripts/alkemo.sh test" (as root, on Debian 12, with the packages it installs); another
 # build folder may be given as the argument.
 set -euo pipefail
@@ -36,7 +37,8 @@ installed_packages() {
 }
 
 # The package, built from what "cmake --install" installs.
-cd "${1:-$here/build}"
+build="$(cd "${1:-$here/build}" && pwd)"
+cd "$build"
 rm -f alkemo_*.deb
 cpack >"$scratch/cpack.log" 2>&1 || { cat "$scratch/cpack.log"; fail "cpack failed"; }
 debs=(alkemo_*.deb)
@@ -109,36 +111,7 @@ grep -qx "GIO_LAUNCHED_DESKTOP_FILE_PID=$app_pid" <<<"$environment" ||
     fail "the program was not started from a desktop entry"
 
 # The window manager's close request (WM_DELETE_WINDOW); the program saves its settings on the way out.
-python3 - "$window" <<'EOF'
-import ctypes, sys
-x11 = ctypes.CDLL("libX11.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XInternAtom.restype = ctypes.c_ulong
-x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-
-class Event(ctypes.Union):
-    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
-
-display = x11.XOpenDisplay(None)
-if not display:
-    sys.exit("cannot open the display")
-event = Event()
-event.xclient.type = 33  # ClientMessage
-event.xclient.window = int(sys.argv[1])
-event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
-event.xclient.format = 32
-event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-x11.XSendEvent(display, event.xclient.window, 0, 0, ctypes.byref(event))
-x11.XCloseDisplay(display)  # flushes the request
-EOF
+"$build/tests/ask_to_close" "$window" || fail "the close request could not be sent"
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app_pid" 2>/dev/null && fail "Alkemo did not close within 10 s"
 app_pid=
@@ -147,6 +120,10 @@ app_pid=
 [ "$(ls -A cwd)" = Alkemo.ini ] || fail "the launching folder holds \"$(ls -A cwd)\", not just Alkemo.ini"
 written="$(find home runtime tmp -mindepth 1)"
 [ -z "$written" ] || fail "the program wrote outside its current folder: $written"
+
+# The smoke tests once more, on the installed program.
+ALKEMO_SMOKE_BINARY=/usr/bin/alkemo "$build/tests/tst_smoke_x11" >smoke.log 2>&1 ||
+    { cat smoke.log; fail "the smoke tests fail on the installed program"; }
 
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq "${installed[@]}" >"$scratch/apt.log" 2>&1 ||
     { cat "$scratch/apt.log"; fail "apt-get purge ${installed[*]} failed"; }

@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <X11/Xlib.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -182,25 +181,11 @@ public:
         return failure(QStringLiteral("the clipboard holds \"%1\", not \"%2\"").arg(seen, expected));
     }
 
-    // The window manager's close request: WM_DELETE_WINDOW in a WM_PROTOCOLS client message.
+    // The window manager's close request, sent by our small X tool.
     QString askToClose()
     {
-        const QByteArray name = m_server.display().toLatin1();
-        Display *display = XOpenDisplay(name.constData());
-        if (!display)
-            return QStringLiteral("cannot open display %1").arg(m_server.display());
-        const Window window = m_window.toULong();
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-        event.xclient.data.l[1] = CurrentTime;
-        const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
-        XSync(display, False);
-        XCloseDisplay(display);
-        return sent ? QString() : QStringLiteral("XSendEvent failed");
+        const QString why = run(QStringLiteral(ALKEMO_ASK_TO_CLOSE), {m_window});
+        return why.isEmpty() ? why : failure(why);
     }
 
     // Waits for the program to end and checks it ended normally with code 0.

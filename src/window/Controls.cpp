@@ -135,9 +135,13 @@ void Label::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
     if (border()) {
+        // Four filled edges: the same pixels as an outline, at a fraction of the cost.
         QPainter painter(this);
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        const int w = width(), h = height();
+        painter.fillRect(0, 0, w, 1, Qt::black);
+        painter.fillRect(0, h - 1, w, 1, Qt::black);
+        painter.fillRect(0, 1, 1, h - 2, Qt::black);
+        painter.fillRect(w - 1, 1, 1, h - 2, Qt::black);
     }
 }
 

@@ -331,8 +331,8 @@ ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows)
     for (const ControlSpec &row : rows) {
         Control *c = create(client, row);
         QWidget *w = c->widget();
-        w->setObjectName(row.index >= 0 ? QStringLiteral("%1(%2)").arg(QLatin1String(row.name)).arg(row.index)
-                                        : QString::fromLatin1(row.name));
+        const QString name = QString::fromLatin1(row.name);
+        w->setObjectName(row.index >= 0 ? name + u'(' + QString::number(row.index) + u')' : name);
         c->setGeometryTw(row.left, row.top, row.width, row.height);
         QFont font(QString::fromLatin1(row.face));
         font.setPointSizeF(row.size);
@@ -366,7 +366,7 @@ ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows)
         case Cursor::Help: w->setCursor(Qt::WhatsThisCursor); break;
         }
         w->setVisible(row.visible);
-        map[{QString::fromLatin1(row.name), row.index}] = c;
+        map[{name, row.index}] = c;
     }
     return map;
 }

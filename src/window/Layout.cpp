@@ -338,7 +338,8 @@ ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows)
         font.setPointSizeF(row.size);
         font.setBold(row.bold);
         w->setFont(font);
-        setCaption(c, QString::fromUtf8(row.caption));
+        if (*row.caption) // a new control has no text yet; a text box would lay out its empty text anew
+            setCaption(c, QString::fromUtf8(row.caption));
         w->setToolTip(QString::fromUtf8(row.tip));
         if (auto *l = dynamic_cast<Label *>(c)) {
             l->setAlignment(alignment(row.align) | Qt::AlignTop);

@@ -96,18 +96,40 @@ void Control::setGeometryTw(int left, int top, int width, int height)
     m_self->setGeometry(twips::rect(left, top, width, height));
 }
 
+namespace {
+
+// Whether the palette already holds `colour` for `role` in every group, set on the widget itself.
+bool holds(const QPalette &p, QPalette::ColorRole role, const QColor &colour)
+{
+    const QBrush brush(colour);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        if (!p.isBrushSet(group, role) || p.brush(group, role) != brush)
+            return false;
+    return true;
+}
+
+} // namespace
+
 void Control::applyPalette()
 {
-    QPalette p = m_self->palette();
     const QColor back = olecolor::toQColor(m_back);
     const QColor fore = olecolor::toQColor(m_fore);
-    p.setColor(m_backRole, back);
-    p.setColor(m_foreRole, fore);
-    if (m_foreRole == QPalette::WindowText)
-        p.setColor(QPalette::Text, fore);
-    if (m_backRole == QPalette::Button)
-        p.setColor(QPalette::Window, back);
-    m_self->setPalette(p);
+    const QPalette &current = m_self->palette();
+    // A new colour value often gives the colour the control already has (black for the system's
+    // window text, say); a new palette would then change nothing and only cost its making.
+    const bool unchanged = holds(current, m_backRole, back) && holds(current, m_foreRole, fore)
+                           && (m_foreRole != QPalette::WindowText || holds(current, QPalette::Text, fore))
+                           && (m_backRole != QPalette::Button || holds(current, QPalette::Window, back));
+    if (!unchanged) {
+        QPalette p = current;
+        p.setColor(m_backRole, back);
+        p.setColor(m_foreRole, fore);
+        if (m_foreRole == QPalette::WindowText)
+            p.setColor(QPalette::Text, fore);
+        if (m_backRole == QPalette::Button)
+            p.setColor(QPalette::Window, back);
+        m_self->setPalette(p);
+    }
     m_self->setBackgroundRole(m_backRole); // buttons and check boxes fill with Button otherwise
     m_self->setAutoFillBackground(!m_transparent);
     m_self->update();
@@ -135,9 +157,13 @@ void Label::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
     if (border()) {
+        // Four filled edges: the same pixels as an outline, at a fraction of the cost.
         QPainter painter(this);
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        const int w = width(), h = height();
+        painter.fillRect(0, 0, w, 1, Qt::black);
+        painter.fillRect(0, h - 1, w, 1, Qt::black);
+        painter.fillRect(0, 1, 1, h - 2, Qt::black);
+        painter.fillRect(w - 1, 1, 1, h - 2, Qt::black);
     }
 }
 

@@ -331,14 +331,15 @@ ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows)
     for (const ControlSpec &row : rows) {
         Control *c = create(client, row);
         QWidget *w = c->widget();
-        w->setObjectName(row.index >= 0 ? QStringLiteral("%1(%2)").arg(QLatin1String(row.name)).arg(row.index)
-                                        : QString::fromLatin1(row.name));
+        const QString name = QString::fromLatin1(row.name);
+        w->setObjectName(row.index >= 0 ? name + u'(' + QString::number(row.index) + u')' : name);
         c->setGeometryTw(row.left, row.top, row.width, row.height);
         QFont font(QString::fromLatin1(row.face));
         font.setPointSizeF(row.size);
         font.setBold(row.bold);
         w->setFont(font);
-        setCaption(c, QString::fromUtf8(row.caption));
+        if (*row.caption) // a new control has no text yet; a text box would lay out its empty text anew
+            setCaption(c, QString::fromUtf8(row.caption));
         w->setToolTip(QString::fromUtf8(row.tip));
         if (auto *l = dynamic_cast<Label *>(c)) {
             l->setAlignment(alignment(row.align) | Qt::AlignTop);
@@ -366,7 +367,7 @@ ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows)
         case Cursor::Help: w->setCursor(Qt::WhatsThisCursor); break;
         }
         w->setVisible(row.visible);
-        map[{QString::fromLatin1(row.name), row.index}] = c;
+        map[{name, row.index}] = c;
     }
     return map;
 }

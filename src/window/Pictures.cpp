@@ -10,11 +10,10 @@ static void initPictureResources()
 
 namespace pictures {
 
-QPixmap render(const char *path, QSize size)
+namespace {
+
+QPixmap draw(QSvgRenderer &svg, QSize size)
 {
-    static const bool loaded = (initPictureResources(), true);
-    Q_UNUSED(loaded);
-    QSvgRenderer svg(QString::fromLatin1(path));
     if (size.isEmpty())
         size = svg.defaultSize();
     QPixmap pixmap(size);
@@ -24,11 +23,30 @@ QPixmap render(const char *path, QSize size)
     return pixmap;
 }
 
+QSvgRenderer *open(QSvgRenderer &svg, const char *path)
+{
+    static const bool loaded = (initPictureResources(), true);
+    Q_UNUSED(loaded);
+    svg.load(QString::fromLatin1(path));
+    return &svg;
+}
+
+} // namespace
+
+QPixmap render(const char *path, QSize size)
+{
+    QSvgRenderer svg;
+    return draw(*open(svg, path), size);
+}
+
+// The picture is read once and drawn at each size.
 QIcon windowIcon()
 {
+    QSvgRenderer svg;
+    open(svg, ":/pictures/icon.svg");
     QIcon icon;
     for (int side : {16, 32, 48})
-        icon.addPixmap(render(":/pictures/icon.svg", QSize(side, side)));
+        icon.addPixmap(draw(svg, QSize(side, side)));
     return icon;
 }
 

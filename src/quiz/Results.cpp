@@ -2,22 +2,15 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringEncoder>
 #include <cmath>
+
+#include "window/LocalFiles.h"
 
 namespace results {
 namespace {
 
 constexpr int kSecondsPerDay = 24 * 60 * 60;
-
-// The log is a file or not there yet. Opening a pipe to write waits until someone reads it, and
-// a device is no place for results.
-bool fileOrNothing(const QString &path)
-{
-    const QFileInfo info(path);
-    return !info.exists() || info.isFile();
-}
 
 // The locale's time format without its time-zone part (a record names no zone).
 QString clockFormat(const QLocale &locale)
@@ -131,7 +124,7 @@ QString logPath()
 
 bool appendToLog(const QString &path, const QByteArray &bytes)
 {
-    if (!fileOrNothing(path))
+    if (!isFileOrNothing(path))
         return false;
     QFile file(path);
     // Unbuffered, so that a write that stops part way (a full disk) is seen at once and no
@@ -148,7 +141,7 @@ bool appendToLog(const QString &path, const QByteArray &bytes)
 
 bool clearLog(const QString &path)
 {
-    if (!fileOrNothing(path))
+    if (!isFileOrNothing(path))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))

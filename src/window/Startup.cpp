@@ -8,6 +8,7 @@
 #include "Version.h"
 #include "molar/MolarMode.h"
 #include "views/ConfigView.h"
+#include "window/LocalFiles.h"
 #include "window/MainWindow.h"
 
 namespace {
@@ -195,13 +196,10 @@ void MainWindow::writeSettingsFile()
         if (schemeItem(scheme)->isChecked())
             s.skupiny = groups::settingsValue(scheme);
 
-    // Written whole or not at all: a failed write leaves the previous file as it was. Only a
-    // file is replaced; a pipe or a device of that name, or behind a link of that name, is left
-    // alone.
+    // Written whole or not at all: a failed write leaves the previous file as it was.
     const QString path = settingsPath();
-    const QFileInfo existing(path);
     QSaveFile file(path);
-    bool ok = (!existing.exists() || existing.isFile()) && file.open(QIODevice::WriteOnly);
+    bool ok = isFileOrNothing(path) && file.open(QIODevice::WriteOnly);
     if (ok) {
         const QByteArray bytes = settingsfile::write(s);
         // commit() does not notice when the buffered bytes it writes out do not all fit (a full

@@ -1,6 +1,7 @@
 #include "window/OleColor.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QPalette>
 
 namespace olecolor {

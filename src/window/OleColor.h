@@ -1,6 +1,7 @@
 #pragma once
-#include <QColor>
 #include <QtGlobal>
+
+class QColor;
 
 // Colours as the settings file and every colour rule hold them: 0x00BBGGRR, red in the low
 // byte. They are compared exactly (a cell is "marked" when its background equals BgrT), so

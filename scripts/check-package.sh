@@ -48,9 +48,10 @@ cp "$deb" "$scratch/"
 cd "$scratch"
 dpkg-deb --info "$deb"
 
-# dpkg-shlibdeps found the Qt libraries; the fonts it cannot see are listed by hand.
+# dpkg-shlibdeps found the Qt libraries; the fonts and Qt's Czech translation it cannot see are
+# listed by hand.
 depends="$(dpkg-deb --field "$deb" Depends)"
-for p in libqt6widgets6 libqt6svg6 fonts-liberation fonts-dejavu-extra; do
+for p in libqt6widgets6 libqt6svg6 fonts-liberation fonts-dejavu-extra qt6-translations-l10n; do
     grep -qw -- "$p" <<<"$depends" || fail "Depends lacks $p: $depends"
 done
 

@@ -6,6 +6,7 @@
 
 #include "window/FirstPaint.h"
 #include "window/MainWindow.h"
+#include "window/QtCzech.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("Alkemo"));
+    if (!installQtCzech())
+        std::fprintf(stderr, "alkemo: Qt's Czech translation (qtbase_cs.qm, package qt6-translations-l10n) "
+                             "is missing; Qt's dialogs stay in English\n");
 
     QString snapshotPath;
     bool quitAfterFirstPaint = false;

@@ -1,8 +1,13 @@
 #include "TestKit.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
+#include <QPointer>
 #include <QStyleFactory>
+#include <QTimer>
+
+#include "window/QtCzech.h"
 
 void ScriptedDialogs::message(QWidget *, const QString &text, const QString &title, Icon icon)
 {
@@ -83,6 +88,7 @@ void initApplication()
 {
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    installQtCzech();
 }
 
 QByteArray readFile(const QString &path)
@@ -121,6 +127,34 @@ void choose(QAction *item)
 {
     if (item->isEnabled())
         item->trigger();
+}
+
+bool answerShown(const std::function<void()> &open, const std::function<void(QWidget *)> &answer)
+{
+    // The timers die with `guard` when `open` returns, so none outlives this call.
+    QObject guard;
+    bool shown = false;
+    std::function<void()> look = [&] {
+        QPointer<QWidget> w = QApplication::activePopupWidget();
+        if (!w)
+            w = QApplication::activeModalWidget();
+        if (!w) {
+            // Not shown yet: `open` is still at work in an event loop of its own.
+            QTimer::singleShot(0, &guard, look);
+            return;
+        }
+        shown = true;
+        answer(w);
+        if (w && w->isVisible()) {
+            if (auto *dialog = qobject_cast<QDialog *>(w.data()))
+                dialog->reject();
+            else
+                w->close();
+        }
+    };
+    QTimer::singleShot(0, &guard, look);
+    open();
+    return shown;
 }
 
 } // namespace testkit

@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "window/MainWindow.h"
@@ -62,7 +63,8 @@ private:
 
 namespace testkit {
 
-// Czech number and date formats, the Fusion style and the settings every test expects.
+// Czech number and date formats, Qt's own texts in Czech, the Fusion style and the settings every
+// test expects, as the program sets them up.
 void initApplication();
 
 QByteArray readFile(const QString &path);
@@ -74,6 +76,11 @@ void click(QWidget *w, Qt::MouseButton button = Qt::LeftButton);
 void hover(QWidget *w);
 // Opens a menu item the way a user does, through the action.
 void choose(QAction *item);
+
+// Runs `open`, and `answer` on the modal dialog or popup menu it shows, from inside that
+// dialog's own event loop; whatever `answer` leaves open is then cancelled. False, as soon as
+// `open` returns, when it showed neither.
+bool answerShown(const std::function<void()> &open, const std::function<void(QWidget *)> &answer);
 
 } // namespace testkit
 

@@ -1,7 +1,6 @@
 #include <QAction>
 #include <QColorDialog>
 #include <QFontDialog>
-#include <QListView>
 #include <QTimer>
 
 #include "TestKit.h"
@@ -288,35 +287,109 @@ private slots:
         QCOMPARE(QColorDialog::customColor(1).red(), 8);
     }
 
-    // The desktop's font chooser offers and returns only sizes from 6 to 12 points.
-    void desktopFontChooserKeepsToSmallSizes()
+    void desktopFontChooserClampsTheSize_data()
+    {
+        QTest::addColumn<int>("picked");
+        QTest::addColumn<double>("returned");
+        QTest::newRow("1 point") << 1 << 6.0;
+        QTest::newRow("5 points") << 5 << 6.0;
+        QTest::newRow("6 points") << 6 << 6.0;
+        QTest::newRow("9 points") << 9 << 9.0;
+        QTest::newRow("12 points") << 12 << 12.0;
+        QTest::newRow("13 points") << 13 << 12.0;
+        QTest::newRow("72 points") << 72 << 12.0;
+    }
+
+    // The desktop's font chooser offers any size; what it returns is a size the cells can hold,
+    // with the face, weight and slant as chosen.
+    void desktopFontChooserClampsTheSize()
+    {
+        QFETCH(int, picked);
+        QFETCH(double, returned);
+        DesktopDialogs desktop;
+        std::optional<Dialogs::FontChoice> chosen;
+        const bool shown = testkit::answerShown(
+            [&] { chosen = desktop.chooseFont(nullptr, font(QStringLiteral("Liberation Sans"), 10, 400, false)); },
+            [&](QWidget *w) {
+                auto *dialog = qobject_cast<QFontDialog *>(w);
+                if (!dialog)
+                    return;
+                // The face, style and size as the user picks them in the lists.
+                QFont f(QStringLiteral("DejaVu Serif"));
+                f.setStyleName(QStringLiteral("Bold Italic"));
+                f.setPointSize(picked);
+                dialog->setCurrentFont(f);
+                dialog->accept();
+            });
+        QVERIFY2(shown, "the font chooser did not open");
+        QVERIFY(chosen.has_value());
+        QCOMPARE(chosen->size, returned);
+        QCOMPARE(chosen->face, QStringLiteral("DejaVu Serif"));
+        QCOMPARE(chosen->weight, 700);
+        QVERIFY(chosen->bold);
+        QVERIFY(chosen->italic);
+    }
+
+    void desktopFontChooserOpensWithTheGivenFont_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<QString>("faceBack");
+        QTest::addColumn<double>("sizeBack");
+        QTest::newRow("regular") << "Liberation Sans" << 10.0 << 400 << false << "Liberation Sans" << 10.0;
+        QTest::newRow("bold italic") << "Liberation Sans" << 8.0 << 700 << true << "Liberation Sans" << 8.0;
+        // DejaVu Serif's normal style is called Book and comes with condensed styles besides.
+        QTest::newRow("Book, not Condensed") << "DejaVu Serif" << 12.0 << 400 << false << "DejaVu Serif" << 12.0;
+        QTest::newRow("Bold, not Condensed Bold") << "DejaVu Serif" << 9.0 << 700 << false << "DejaVu Serif" << 9.0;
+        // Arial is not installed; fontconfig draws it with Liberation Sans.
+        QTest::newRow("Arial") << "Arial" << 10.0 << 400 << false << "Liberation Sans" << 10.0;
+        // The settings file may hold a size the chooser does not give.
+        QTest::newRow("too large a size") << "Liberation Sans" << 20.0 << 400 << false << "Liberation Sans" << 12.0;
+        QTest::newRow("too small a size") << "Liberation Sans" << 4.0 << 700 << false << "Liberation Sans" << 6.0;
+    }
+
+    // Confirmed as it opened, the chooser gives back the font it was given, within 6..12 points:
+    // its style is found by the font's own name, not by Qt's translated one ("Tučné").
+    void desktopFontChooserOpensWithTheGivenFont()
+    {
+        QFETCH(QString, face);
+        QFETCH(double, size);
+        QFETCH(int, weight);
+        QFETCH(bool, italic);
+        QFETCH(QString, faceBack);
+        QFETCH(double, sizeBack);
+        DesktopDialogs desktop;
+        std::optional<Dialogs::FontChoice> chosen;
+        const bool shown = testkit::answerShown(
+            [&] { chosen = desktop.chooseFont(nullptr, font(face, size, weight, italic)); },
+            [](QWidget *w) {
+                if (auto *dialog = qobject_cast<QDialog *>(w))
+                    dialog->accept();
+            });
+        QVERIFY2(shown, "the font chooser did not open");
+        QVERIFY(chosen.has_value());
+        QCOMPARE(chosen->face, faceBack);
+        QCOMPARE(chosen->size, sizeBack);
+        QCOMPARE(chosen->weight, weight);
+        QCOMPARE(chosen->bold, weight == 700);
+        QCOMPARE(chosen->italic, italic);
+    }
+
+    // A cancelled chooser changes nothing.
+    void desktopFontChooserCancelled()
     {
         DesktopDialogs desktop;
-        QStringList shown;
-        double sizeAfterAsking = 0;
-        QTimer::singleShot(0, [&] {
-            auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            for (QListView *list : dialog->findChildren<QListView *>()) {
-                if (list->model()->index(0, 0).data().toString() != QLatin1String("6"))
-                    continue;
-                for (int row = 0; row < list->model()->rowCount(); ++row)
-                    if (!list->isRowHidden(row))
-                        shown << list->model()->index(row, 0).data().toString();
-            }
-            QFont big = dialog->currentFont();
-            big.setPointSizeF(20);
-            dialog->setCurrentFont(big);
-            sizeAfterAsking = dialog->currentFont().pointSizeF();
-            dialog->accept();
-        });
-        const std::optional<Dialogs::FontChoice> chosen =
-            desktop.chooseFont(nullptr, font(QStringLiteral("Liberation Sans"), 10, 400, false));
-        QVERIFY(chosen.has_value());
-        QCOMPARE(shown, QStringList({"6", "7", "8", "9", "10", "11", "12"}));
-        QCOMPARE(sizeAfterAsking, 12.0);
-        QCOMPARE(chosen->size, 12.0);
+        std::optional<Dialogs::FontChoice> chosen;
+        const bool shown = testkit::answerShown(
+            [&] { chosen = desktop.chooseFont(nullptr, font(QStringLiteral("Liberation Sans"), 10, 400, false)); },
+            [](QWidget *w) {
+                if (auto *dialog = qobject_cast<QDialog *>(w))
+                    dialog->reject();
+            });
+        QVERIFY2(shown, "the font chooser did not open");
+        QVERIFY(!chosen.has_value());
     }
 };
 

@@ -1,3 +1,4 @@
+#include <QLibraryInfo>
 #include <QProcess>
 
 #include "TestKit.h"
@@ -89,6 +90,44 @@ private slots:
             QVERIFY(!QFile::exists(dir.filePath("Alkemo.ini")));
         else
             QCOMPARE(testkit::readFile(dir.filePath("Alkemo.ini")), ini);
+    }
+
+    // Without Qt's Czech translation the program starts all the same (Qt's dialogs then speak
+    // English) and says what is missing; with it, it says nothing. A qt.conf beside a copy of
+    // the program points Qt's translations to an empty folder.
+    void qtsCzechTranslation_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("installed") << true;
+        QTest::newRow("missing") << false;
+    }
+
+    void qtsCzechTranslation()
+    {
+        QFETCH(bool, installed);
+        QTemporaryDir dir;
+        QString program = QStringLiteral(ALKEMO_BINARY);
+        if (!installed) {
+            QVERIFY(QDir(dir.path()).mkdir("bin") && QDir(dir.path()).mkdir("no-translations"));
+            program = dir.filePath("bin/alkemo");
+            QVERIFY(QFile::copy(QStringLiteral(ALKEMO_BINARY), program));
+            const QString conf = QStringLiteral("[Paths]\nPrefix=%1\nPlugins=%2\nTranslations=%3\n")
+                                     .arg(QLibraryInfo::path(QLibraryInfo::PrefixPath),
+                                          QLibraryInfo::path(QLibraryInfo::PluginsPath),
+                                          dir.filePath("no-translations"));
+            testkit::writeFile(dir.filePath("bin/qt.conf"), conf.toUtf8());
+        }
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(program, {"-platform", "offscreen", "--snapshot", dir.filePath("w.png")});
+        QVERIFY(p.waitForFinished(30000));
+        const QByteArray errors = p.readAllStandardError();
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(p.exitCode() == 0, errors.constData());
+        QVERIFY(!QImage(dir.filePath("w.png")).isNull());
+        QVERIFY2(errors.contains("Qt's Czech translation (qtbase_cs.qm, package qt6-translations-l10n) is missing")
+                     == !installed,
+                 errors.constData());
     }
 
     void snapshotAndQuitAfterFirstPaintExcludeEachOther()

@@ -2,12 +2,13 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QFontDatabase>
 #include <QFontDialog>
-#include <QLineEdit>
-#include <QListView>
-#include <QValidator>
+#include <QFontInfo>
 #include <QMessageBox>
+#include <cstdlib>
 #include <random>
+#include <tuple>
 
 void DesktopDialogs::message(QWidget *parent, const QString &text, const QString &title, Icon icon)
 {
@@ -35,7 +36,7 @@ std::optional<OleColor> DesktopDialogs::chooseColor(QWidget *parent, OleColor in
             QColorDialog::setCustomColor(well, olecolor::toQColor(customColours[size_t(slot)]));
     }
     QColorDialog dialog(olecolor::toQColor(initial), parent);
-    // Qt's own chooser shows the custom colours given here; a native one may not.
+    // Qt's own chooser shows the custom colours given here and speaks Czech; a native one may not.
     dialog.setOption(QColorDialog::DontUseNativeDialog, true);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -44,68 +45,61 @@ std::optional<OleColor> DesktopDialogs::chooseColor(QWidget *parent, OleColor in
 
 namespace {
 
-constexpr int kSmallestSize = 6;
-constexpr int kLargestSize = 12;
+// The element cells and the settings hold symbol sizes from 6 to 12 points only.
+constexpr double kSmallestSize = 6;
+constexpr double kLargestSize = 12;
 
-// Keeps the font chooser to the sizes the element cells can hold: the size list shows only
-// 6 to 12 points and the size box takes nothing else. The chooser refills its list whenever
-// the family or style changes, so this runs again after every change.
-void limitFontSizes(QFontDialog &dialog)
+double withinCellSizes(double points)
 {
-    for (QListView *list : dialog.findChildren<QListView *>()) {
-        const QAbstractItemModel *model = list->model();
-        bool sizes = model && model->rowCount() > 0;
-        for (int row = 0; sizes && row < model->rowCount(); ++row) {
-            bool number = false;
-            model->index(row, 0).data().toString().toInt(&number);
-            sizes = number;
-        }
-        if (!sizes)
-            continue;
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const int size = model->index(row, 0).data().toString().toInt();
-            list->setRowHidden(row, size < kSmallestSize || size > kLargestSize);
+    return qBound(kSmallestSize, points, kLargestSize);
+}
+
+// The font database's own name of the family's style nearest to this weight and slant: the same
+// slant first, then the nearest weight, then the plainest (shortest) name ("Bold Italic" rather
+// than "Condensed Bold Italic"); nothing for a family the database does not list. Qt's chooser
+// looks its style up by name, and the names it makes up itself from a weight are translated
+// ("Tučné") while the fonts' own are not ("Bold").
+QString styleName(const QString &family, int weight, bool italic)
+{
+    QString nearest;
+    std::tuple<bool, int, qsizetype> nearestDistance;
+    for (const QString &style : QFontDatabase::styles(family)) {
+        const QFont font = QFontDatabase::font(family, style, 10);
+        const std::tuple distance(font.italic() != italic, std::abs(font.weight() - weight), style.size());
+        if (nearest.isEmpty() || distance < nearestDistance) {
+            nearest = style;
+            nearestDistance = distance;
         }
     }
-    for (QLineEdit *edit : dialog.findChildren<QLineEdit *>())
-        if (auto *validator = qobject_cast<QIntValidator *>(const_cast<QValidator *>(edit->validator())))
-            validator->setRange(kSmallestSize, kLargestSize);
+    return nearest;
 }
 
 } // namespace
 
 std::optional<Dialogs::FontChoice> DesktopDialogs::chooseFont(QWidget *parent, const FontChoice &initial)
 {
-    QFont font(initial.face);
-    font.setPointSizeF(qBound(double(kSmallestSize), initial.size, double(kLargestSize)));
-    font.setWeight(QFont::Weight(qBound(100, initial.weight, 900)));
+    // A face the font database does not list (Arial) opens as the face that stands in for it.
+    const QString family = QFontDatabase::families().contains(initial.face) ? initial.face
+                                                                            : QFontInfo(QFont(initial.face)).family();
+    const int weight = qBound(100, initial.weight, 900);
+    QFont font(family);
+    font.setPointSizeF(withinCellSizes(initial.size));
+    font.setWeight(QFont::Weight(weight));
     font.setItalic(initial.italic);
+    font.setStyleName(styleName(family, weight, initial.italic));
     QFontDialog dialog(parent);
-    // Qt's own chooser, whose size list can be limited.
+    // Qt's own chooser, whose texts come with Qt's Czech translation; a native one may not speak
+    // Czech.
     dialog.setOption(QFontDialog::DontUseNativeDialog, true);
     dialog.setOption(QFontDialog::ScalableFonts, true);
     dialog.setCurrentFont(font);
-    limitFontSizes(dialog);
-    bool adjusting = false;
-    QObject::connect(&dialog, &QFontDialog::currentFontChanged, &dialog, [&dialog, &adjusting](const QFont &f) {
-        if (adjusting)
-            return;
-        adjusting = true;
-        const double size = f.pointSizeF();
-        if (size > 0 && (size < kSmallestSize || size > kLargestSize)) {
-            QFont within = f;
-            within.setPointSizeF(qBound(double(kSmallestSize), size, double(kLargestSize)));
-            dialog.setCurrentFont(within);
-        }
-        limitFontSizes(dialog);
-        adjusting = false;
-    });
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QFont chosen = dialog.selectedFont();
     FontChoice out;
     out.face = chosen.family();
-    out.size = qBound(double(kSmallestSize), chosen.pointSizeF(), double(kLargestSize));
+    // The chooser offers any size; a size the cells cannot hold becomes the nearest they can.
+    out.size = withinCellSizes(chosen.pointSizeF());
     out.weight = int(chosen.weight());
     out.bold = chosen.weight() == QFont::Bold;
     out.italic = chosen.italic();

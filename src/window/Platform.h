@@ -32,7 +32,7 @@ public:
     // The chosen colour, or nothing when the user cancelled.
     virtual std::optional<OleColor> chooseColor(QWidget *parent, OleColor initial,
                                                 const std::array<OleColor, 16> &customColours) = 0;
-    // The chosen font (sizes limited to 6..12 points), or nothing when the user cancelled.
+    // The chosen font, its size brought into 6..12 points, or nothing when the user cancelled.
     virtual std::optional<FontChoice> chooseFont(QWidget *parent, const FontChoice &initial) = 0;
     // True when the desktop took the address (a browser or mail program opens it).
     virtual bool openUrl(const QUrl &url) = 0;

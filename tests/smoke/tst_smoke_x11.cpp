@@ -160,6 +160,69 @@ public:
         return xdotool(QStringList{"key"} + keys);
     }
 
+    // Opens a menu of the menu bar with its Alt key once the menu bar takes keys: the key is
+    // given again until a menu shows, as one sent before the program took it is lost.
+    QString openMenu(const QString &altKey)
+    {
+        if (QString why = xdotool({"windowfocus", "--sync", m_window}); !why.isEmpty())
+            return why;
+        const QDeadlineTimer deadline(kReactMs);
+        while (!deadline.hasExpired()) {
+            if (QString why = xdotool({"key", altKey}); !why.isEmpty())
+                return why;
+            const QDeadlineTimer attempt(2000);
+            while (!attempt.hasExpired()) {
+                QByteArray out;
+                // The main window and, while it is open, the menu.
+                if (QString why = run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid",
+                                                                  QString::number(m_program.processId())},
+                                      &out);
+                    !why.isEmpty())
+                    return failure(why);
+                if (out.trimmed().split('\n').size() > 1)
+                    return {};
+                if (programEnded())
+                    return failure(QStringLiteral("the program ended (%1)").arg(exitText()));
+                QThread::msleep(100);
+            }
+        }
+        return failure(QStringLiteral("%1 opened no menu").arg(altKey));
+    }
+
+    // Keys pressed in whatever has the keyboard: an open menu, a dialog the program opened.
+    QString press(const QStringList &keys) { return xdotool(QStringList{"key"} + keys); }
+
+    // Waits until a window of the program titled exactly `title` shows (`shown`) or none does.
+    // The titles are read one by one: xdotool's search by name misreads titles that are not
+    // plain ASCII.
+    QString waitForWindow(const QString &title, bool shown = true)
+    {
+        const QDeadlineTimer deadline(kReactMs);
+        QStringList titles;
+        while (!deadline.hasExpired()) {
+            QByteArray windows;
+            if (QString why = run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid",
+                                                              QString::number(m_program.processId())},
+                                  &windows);
+                !why.isEmpty())
+                return failure(why);
+            titles.clear();
+            for (const QByteArray &window : windows.trimmed().split('\n')) {
+                QByteArray name;
+                if (run(QStringLiteral("xdotool"), {"getwindowname", QString::fromLatin1(window)}, &name).isEmpty())
+                    titles << QString::fromUtf8(name).chopped(name.endsWith('\n') ? 1 : 0);
+            }
+            if (titles.contains(title) == shown)
+                return {};
+            if (programEnded())
+                return failure(QStringLiteral("the program ended (%1)").arg(exitText()));
+            QThread::msleep(100);
+        }
+        return failure(QStringLiteral("after %1 s a window \"%2\" is %3; the program's windows: \"%4\"")
+                           .arg(kReactMs / 1000)
+                           .arg(title, shown ? "not shown" : "still shown", titles.join("\", \"")));
+    }
+
     // Polls the clipboard until it holds `expected`.
     QString waitForClipboard(const QString &expected)
     {
@@ -339,6 +402,29 @@ private slots:
         CHECK(s.click("Zn", 2));
         CHECK(s.click("Z", 8));
         CHECK(s.waitForClipboard(QStringLiteral("18,015280")));
+    }
+
+    void settingsChooserSpeaksCzech_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("title");
+        // "Písmo" is the first item of "Na&stavení"; "Barvy" the second, "Políčko pozadí" its first.
+        QTest::newRow("font") << QStringList{"Return"} << "Vybrat písmo";
+        QTest::newRow("cell background") << QStringList{"Down", "Right", "Return"} << "Vybrat barvu";
+    }
+
+    // Settings → Font, or a colour, opens Qt's chooser with its Czech title; Escape closes it.
+    void settingsChooserSpeaksCzech()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, title);
+        Session s;
+        CHECK(s.start());
+        CHECK(s.openMenu(QStringLiteral("alt+s")));
+        CHECK(s.press(keys));
+        CHECK(s.waitForWindow(title));
+        CHECK(s.press({"Escape"}));
+        CHECK(s.waitForWindow(title, false));
     }
 
     // Closed by the window manager's request, the program saves the mode it was in and ends well.

@@ -107,6 +107,10 @@ class Button : public QPushButton, public Control
 {
 public:
     explicit Button(QWidget *parent, const Looks &looks = {.transparent = true});
+
+protected:
+    // The face flat in the button's own colour, in every style.
+    void paintEvent(QPaintEvent *event) override;
 };
 
 class CheckBox : public QCheckBox, public Control

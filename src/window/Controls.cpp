@@ -157,7 +157,12 @@ bool Label::border() const
 // A single border is the window frame's black line, whatever colour the text has.
 void Label::paintEvent(QPaintEvent *event)
 {
-    QLabel::paintEvent(event);
+    if (m_captionPainter) {
+        QPainter painter(this);
+        m_captionPainter(painter, *this);
+    } else {
+        QLabel::paintEvent(event);
+    }
     if (border()) {
         // Four filled edges: the same pixels as an outline, at a fraction of the cost.
         QPainter painter(this);
@@ -167,6 +172,14 @@ void Label::paintEvent(QPaintEvent *event)
         painter.fillRect(0, 1, 1, h - 2, Qt::black);
         painter.fillRect(w - 1, 1, 1, h - 2, Qt::black);
     }
+}
+
+void Label::setCaptionPainter(CaptionPainter painter)
+{
+    if (!painter && !m_captionPainter)
+        return;
+    m_captionPainter = std::move(painter);
+    update();
 }
 
 void Label::setPicture(const char *path, QSize size)

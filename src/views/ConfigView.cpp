@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "views/OrbitalArrows.h"
 #include "window/MainWindow.h"
 
 // The arrows of the math face are tall and narrow, as the old symbol font's were; Arial has
@@ -25,6 +26,15 @@ int orbitals(const QString &subshell)
     case 'p': return 3;
     default: return 0;
     }
+}
+
+// An orbital box shows the arrows of its caption drawn, solid at every size; an empty box shows
+// nothing but its background and border, whatever colour its text had.
+void paintOrbitalBox(QPainter &painter, const Label &box)
+{
+    const QString caption = box.caption();
+    orbital::paintArrows(painter, box.rect(), caption.contains(kUpArrow), caption.contains(kDownArrow),
+                         olecolor::toQColor(box.foreColor()));
 }
 
 } // namespace
@@ -98,6 +108,7 @@ void ConfigView::click(int index, const QString &configuration)
         font.setBold(false);
         box->setFont(font);
         box->setGeometryTw(box->leftTw(), 460, box->widthTw(), 200);
+        box->setCaptionPainter({});
         m_arrows[size_t(i)] = false;
     }
 
@@ -132,6 +143,7 @@ void ConfigView::El_Konf(int &K, int &J, int &X, int &E, int N)
         X = X + 235;
         box->setBorder(true);
         box->setTransparent(false);
+        box->setCaptionPainter(paintOrbitalBox);
         if (E > 0) {
             setArrows(K + o, QStringLiteral(" ") + kUpArrow);
             E = E - 1;

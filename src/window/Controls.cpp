@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "window/Pictures.h"
 #include "window/Twips.h"
@@ -155,7 +157,12 @@ bool Label::border() const
 // A single border is the window frame's black line, whatever colour the text has.
 void Label::paintEvent(QPaintEvent *event)
 {
-    QLabel::paintEvent(event);
+    if (m_captionPainter) {
+        QPainter painter(this);
+        m_captionPainter(painter, *this);
+    } else {
+        QLabel::paintEvent(event);
+    }
     if (border()) {
         // Four filled edges: the same pixels as an outline, at a fraction of the cost.
         QPainter painter(this);
@@ -165,6 +172,14 @@ void Label::paintEvent(QPaintEvent *event)
         painter.fillRect(0, 1, 1, h - 2, Qt::black);
         painter.fillRect(w - 1, 1, 1, h - 2, Qt::black);
     }
+}
+
+void Label::setCaptionPainter(CaptionPainter painter)
+{
+    if (!painter && !m_captionPainter)
+        return;
+    m_captionPainter = std::move(painter);
+    update();
 }
 
 void Label::setPicture(const char *path, QSize size)
@@ -199,6 +214,53 @@ Button::Button(QWidget *parent, const Looks &looks)
     : QPushButton(parent), Control(this, QPalette::Button, QPalette::ButtonText)
 {
     setLooks(looks);
+}
+
+namespace {
+
+// One ring of a button's edge, a whole logical pixel wide: `topLeft` along the top and left sides,
+// `bottomRight` along the bottom and right sides.
+void edgeRing(QPainter &painter, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
+{
+    painter.fillRect(r.left(), r.top(), r.width() - 1, 1, topLeft);
+    painter.fillRect(r.left(), r.top() + 1, 1, r.height() - 2, topLeft);
+    painter.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
+    painter.fillRect(r.right(), r.top(), 1, r.height() - 1, bottomRight);
+}
+
+} // namespace
+
+// Styles shade a button's face (Fusion runs a gradient of lighter tints of it); the buttons of
+// this window show their colour itself: an oxidation button the colour it paints the cells with,
+// a keypad button the cells' background or, under the pointer, their mark.
+// The face is that colour flat inside a raised edge of two rings, sunken while pressed, and the
+// style draws the caption (shifted while pressed where the style does so) and the focus frame.
+void Button::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QPalette &pal = option.palette;
+    const bool sunken = option.state & (QStyle::State_Sunken | QStyle::State_On);
+    const QRect all = rect();
+    painter.fillRect(all, pal.button());
+    if (sunken) {
+        edgeRing(painter, all, pal.color(QPalette::Shadow), pal.color(QPalette::Light));
+        edgeRing(painter, all.adjusted(1, 1, -1, -1), pal.color(QPalette::Dark), pal.color(QPalette::Button));
+    } else {
+        edgeRing(painter, all, pal.color(QPalette::Light), pal.color(QPalette::Shadow));
+        edgeRing(painter, all.adjusted(1, 1, -1, -1), pal.color(QPalette::Button), pal.color(QPalette::Dark));
+    }
+
+    const QStyleOptionButton whole = option;
+    option.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &whole, this);
+    painter.drawControl(QStyle::CE_PushButtonLabel, option);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(whole);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &whole, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 CheckBox::CheckBox(QWidget *parent, const Looks &looks)

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 #include "window/OleColor.h"
 
@@ -87,6 +88,10 @@ public:
     // before the label first shows, or when asked for.
     void setPicture(const char *path, QSize size);
     QPixmap picture();
+    // Draws the caption with `painter` (given the label's painter and the label) instead of as
+    // text, on the label's background and under its border; an empty function draws text again.
+    using CaptionPainter = std::function<void(QPainter &, const Label &)>;
+    void setCaptionPainter(CaptionPainter painter);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -95,6 +100,7 @@ protected:
 private:
     const char *m_picturePath = nullptr;
     QSize m_pictureSize;
+    CaptionPainter m_captionPainter;
 };
 
 class TextBox : public QLineEdit, public Control
@@ -107,6 +113,10 @@ class Button : public QPushButton, public Control
 {
 public:
     explicit Button(QWidget *parent, const Looks &looks = {.transparent = true});
+
+protected:
+    // The face flat in the button's own colour, in every style.
+    void paintEvent(QPaintEvent *event) override;
 };
 
 class CheckBox : public QCheckBox, public Control

@@ -53,7 +53,7 @@ KeyCode keyCodeOf(const QKeyEvent &event, bool scanCodeIsXKeycode)
     case Qt::Key_Right: return KeyCode::Right;
     case Qt::Key_Down: return KeyCode::Down;
     case Qt::Key_Insert: return KeyCode::Insert;
-    case Qt::Key_Delete: return keypadAware(keypad, KeyCode::Decimal, KeyCode::Delete);
+    case Qt::Key_Delete: return KeyCode::Delete;
     case Qt::Key_NumLock: return KeyCode::NumLock;
     case Qt::Key_ScrollLock: return KeyCode::ScrollLock;
     case Qt::Key_Asterisk: return keypadAware(keypad, KeyCode::Multiply, KeyCode::Asterisk);

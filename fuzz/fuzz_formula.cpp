@@ -5,8 +5,8 @@
 //   an element symbol (H, He, ...)  a click on that cell; a capital letter followed by a small one
 //                                   is a two-letter symbol when there is one
 //   0-9                             keypad digit
-//   ~d                              keyboard digit d (key codes 48-57)
-//   #d                              numeric keypad key d (key codes 96-105)
+//   ~d                              number-row key d
+//   #d                              numeric keypad key d
 //   ( [ ) ] *                       keypad mark buttons
 //   space  ^                        keyboard blank, keyboard "*"
 //   <                               Backspace
@@ -188,16 +188,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         } else if (c >= u'0' && c <= u'9') {
             e = input.keypadDigit(c.digitValue());
         } else if ((c == u'~' || c == u'#') && next >= u'0' && next <= u'9') {
-            e = input.keyUp((c == u'~' ? 48 : 96) + next.digitValue());
+            e = input.keyUp(c == u'~' ? keycode::digit(next.digitValue()) : keycode::numpad(next.digitValue()));
             ++i;
         } else if (QStringLiteral("([)]*").contains(c)) {
             e = input.keypadMark(QString(c));
         } else if (c == u' ') {
-            e = input.keyUp(32);
+            e = input.keyUp(KeyCode::Space);
         } else if (c == u'^') {
-            e = input.keyUp(42);
+            e = input.keyUp(KeyCode::Asterisk);
         } else if (c == u'<') {
-            e = input.keyUp(8);
+            e = input.keyUp(KeyCode::Backspace);
         } else if (c == u'!') {
             input.clear();
             caption.clear();

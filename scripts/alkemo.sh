@@ -16,7 +16,7 @@ action="${1:-run}"
 # What building and running need; what only the tests and the benchmark need.
 packages=(g++ make cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-extra
           qt6-translations-l10n)
-test_packages=(xvfb xdotool xclip libx11-dev clang libclang-rt-14-dev
+test_packages=(xvfb xdotool xclip libx11-dev libxtst-dev clang libclang-rt-14-dev
                dpkg-dev desktop-file-utils appstream libglib2.0-bin)
 case "$action" in
 test|bench) packages+=("${test_packages[@]}") ;;

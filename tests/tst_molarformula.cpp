@@ -21,9 +21,9 @@ Formula build(const QString &script)
         } else if (c.isDigit()) {
             input.keypadDigit(c.digitValue());
         } else if (c == u'~') {
-            input.keyUp('0' + script.at(++i).digitValue());
+            input.keyUp(keycode::digit(script.at(++i).digitValue()));
         } else if (c == u'<') {
-            input.keyUp(8); // Backspace
+            input.keyUp(KeyCode::Backspace);
         } else {
             input.keypadMark(QString(c));
         }

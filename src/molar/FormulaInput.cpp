@@ -51,15 +51,13 @@ Echo FormulaInput::keypadMark(const QString &mark)
     return e;
 }
 
-Echo FormulaInput::keyUp(int keyCode)
+Echo FormulaInput::keyUp(KeyCode keyCode)
 {
     if (m_formula.isFull())
         return tooLong();
-    if (keyCode >= 48 && keyCode <= 57)
-        return typeDigit(keyCode - 48, false);
-    if (keyCode >= 96 && keyCode <= 105)
-        return typeDigit(keyCode - 96, false);
-    if (keyCode == 8) {
+    if (keycode::isDigit(keyCode) || keycode::isNumpadDigit(keyCode))
+        return typeDigit(keycode::digitOf(keyCode), false);
+    if (keyCode == KeyCode::Backspace) {
         if (m_formula.MrDelka() == 0)
             return {};
         m_formula.backspace();
@@ -73,14 +71,14 @@ Echo FormulaInput::keyUp(int keyCode)
         m_formula.setMrCislice(false);
         return e;
     }
-    if (keyCode == 32) {
+    if (keyCode == KeyCode::Space) {
         if (m_formula.MrZnak(m_formula.MrDelka()) == kBlank)
             return {};
         Echo e = appended(kBlank);
         m_formula.setMrCislice(false);
         return e;
     }
-    if (keyCode == 42 || keyCode == 106)
+    if (keyCode == KeyCode::Asterisk || keyCode == KeyCode::Multiply)
         return appended(kStar); // the digit flag stays as it was
     return {};
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "molar/Formula.h"
+#include "window/KeyCode.h"
 
 // The calculator's inputs and what each one does to the formula and to the display: a cell
 // click, the keypad's digits and marks, a released key and "C". MolarMode puts the answer on
@@ -35,8 +36,9 @@ public:
     Echo keypadDigit(int digit);
     // Keypad buttons "*", "(", ")", "[", "]" (the button's caption).
     Echo keypadMark(const QString &mark);
-    // A released key by its window key code: digits of both keyboards, Backspace, blank, "*".
-    Echo keyUp(int keyCode);
+    // A released key: the digits of the number row and the keypad, Backspace, blank, both "*"
+    // keys; any other key does nothing, except that a full formula answers every key.
+    Echo keyUp(KeyCode keyCode);
 
 private:
     Echo typeDigit(int digit, bool keypad);

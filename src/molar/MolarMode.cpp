@@ -107,7 +107,7 @@ void MolarMode::Zn_Click(int index)
     w.focusBlank();
 }
 
-void MolarMode::keyUp(int keyCode)
+void MolarMode::keyUp(KeyCode keyCode)
 {
     show(m_input.keyUp(keyCode));
 }

@@ -23,7 +23,7 @@ public:
     // The molar mass branch of Z_Click (with 20 groups a click does nothing).
     void click(int index);
     // The formula part of the window's key-release handler.
-    void keyUp(int keyCode);
+    void keyUp(KeyCode keyCode);
 
     // Keypad button 0..9, "*", "(", ")", "[", "]".
     void Zn_Click(int index);

@@ -37,29 +37,6 @@ void findAll(const layout::ControlMap &map, const char *name, std::array<T *, N>
         out[size_t(i)] = findControl<T>(map, name, i);
 }
 
-// The window's key codes for a released key: the digits of both keyboards, the arrows,
-// Backspace, the blank and the two "*" keys.
-int keyCodeOf(const QKeyEvent *e)
-{
-    const int key = e->key();
-    const bool keypad = e->modifiers() & Qt::KeypadModifier;
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return keypad ? 96 + (key - Qt::Key_0) : key;
-    switch (key) {
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Asterisk: return keypad ? 106 : 42;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    default: return key >= Qt::Key_A && key <= Qt::Key_Z ? key : 0;
-    }
-}
-
 } // namespace
 
 MainWindow::MainWindow(Services services, QWidget *parent)
@@ -290,12 +267,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         return false;
     auto *ke = static_cast<QKeyEvent *>(event);
     if (type == QEvent::KeyPress) {
+        if (!ke->isAutoRepeat())
+            m_heldKeys.pressed(*ke);
         const QString text = ke->text();
         if (!text.isEmpty())
             Form_KeyPress(text.at(0).unicode());
     } else if (!ke->isAutoRepeat()) {
-        if (const int code = keyCodeOf(ke))
-            Form_KeyUp(code);
+        Form_KeyUp(m_heldKeys.released(*ke));
     }
     return false;
 }
@@ -329,6 +307,8 @@ void MainWindow::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Form_Activate();
+    else if (event->type() == QEvent::ActivationChange)
+        m_heldKeys.clear();
 }
 
 void MainWindow::Form_Activate()
@@ -344,7 +324,7 @@ QImage MainWindow::snapshot()
     return grab().toImage();
 }
 
-void MainWindow::Form_KeyUp(int keyCode)
+void MainWindow::Form_KeyUp(KeyCode keyCode)
 {
     if (isActive(Mode::Nazvy) || isActive(Mode::Eln))
         arrowKeyUp(keyCode);

@@ -5,6 +5,7 @@
 
 #include "window/Controls.h"
 #include "window/GroupSchemes.h"
+#include "window/HeldKeys.h"
 #include "window/Modes.h"
 #include "window/OleColor.h"
 #include "window/Platform.h"
@@ -186,9 +187,10 @@ public:
 
     // Keys: typed characters (keyboard search) and key releases (arrows, formula entry).
     void Form_KeyPress(int keyAscii);
-    void Form_KeyUp(int keyCode);
+    // Every key release, any key, by its physical key's code.
+    void Form_KeyUp(KeyCode keyCode);
     // The arrow keys of the names and configuration views.
-    void arrowKeyUp(int keyCode);
+    void arrowKeyUp(KeyCode keyCode);
 
     // Settings, fonts and colours.
     void applyBgr();
@@ -250,6 +252,7 @@ private:
     OleColor m_windowBack = 0xFFC0C0;
     bool m_saveOnClose = true;
     bool m_unloaded = false;
+    HeldKeys m_heldKeys;
 
     std::unique_ptr<NamesView> m_names;
     std::unique_ptr<ConfigView> m_config;

@@ -223,8 +223,58 @@ public:
                            .arg(title, shown ? "not shown" : "still shown", titles.join("\", \"")));
     }
 
+    // Physical keys pressed in the window by X keycode, through our small X tool: "+N" presses
+    // keycode N, "-N" lets it go, "N" does both.
+    QString pressKeys(const QStringList &keycodes)
+    {
+#ifdef ALKEMO_PRESS_KEYS
+        if (QString why = xdotool({"windowfocus", "--sync", m_window}); !why.isEmpty())
+            return why;
+        const QString why = run(QStringLiteral(ALKEMO_PRESS_KEYS), keycodes);
+        return why.isEmpty() ? why : failure(why);
+#else
+        return QStringLiteral("press_keys was not built (package libxtst-dev): ") + keycodes.join(' ');
+#endif
+    }
+
+    // The X server's keyboard layout, as a user sets it.
+    QString setLayout(const QString &layout)
+    {
+        const QString why = run(QStringLiteral("setxkbmap"), {layout});
+        return why.isEmpty() ? why : failure(why);
+    }
+
+    // Waits until keys reach the window's handlers, which they do not before the program has
+    // taken the keyboard focus. In a fresh names view any key shows element 44, whose Latin and
+    // English names ("Ruthenium") a click on their box copies; a key lost leaves the box's
+    // placeholder to be copied instead. Each try clicks the other box, so that each click
+    // leaves a text of its own on the clipboard.
+    QString waitForKeys()
+    {
+        const QString ruthenium = QStringLiteral("Ruthenium");
+        const QDeadlineTimer deadline(kStartMs);
+        for (int box = 2;; box = 5 - box) {
+            const QString placeholder =
+                box == 2 ? QStringLiteral("Latinský název") : QStringLiteral("Anglický název");
+            if (QString why = keys({"shift"}); !why.isEmpty())
+                return why;
+            if (QString why = click("Text", box); !why.isEmpty())
+                return why;
+            QString seen;
+            if (QString why = waitForClipboard({ruthenium, placeholder}, &seen); !why.isEmpty())
+                return why;
+            if (seen == ruthenium)
+                return {};
+            if (deadline.hasExpired())
+                return failure(QStringLiteral("keys did not reach the window within %1 s").arg(kStartMs / 1000));
+        }
+    }
+
     // Polls the clipboard until it holds `expected`.
-    QString waitForClipboard(const QString &expected)
+    QString waitForClipboard(const QString &expected) { return waitForClipboard(QStringList{expected}); }
+
+    // Polls the clipboard until it holds one of `expected`; `which` learns which one.
+    QString waitForClipboard(const QStringList &expected, QString *which = nullptr)
     {
         QString seen;
         const QDeadlineTimer deadline(kReactMs);
@@ -233,15 +283,18 @@ public:
             if (run(QStringLiteral("xclip"), {"-o", "-selection", "clipboard", "-t", "UTF8_STRING"}, &out)
                     .isEmpty()) {
                 seen = QString::fromUtf8(out);
-                if (seen == expected)
+                if (expected.contains(seen)) {
+                    if (which)
+                        *which = seen;
                     return {};
+                }
             }
             if (programEnded())
                 return failure(QStringLiteral("the program ended (%1) while the test waited for the clipboard")
                                    .arg(exitText()));
             QThread::msleep(100);
         }
-        return failure(QStringLiteral("the clipboard holds \"%1\", not \"%2\"").arg(seen, expected));
+        return failure(QStringLiteral("the clipboard holds \"%1\", not \"%2\"").arg(seen, expected.join("\" or \"")));
     }
 
     // The window manager's close request, sent by our small X tool.
@@ -397,6 +450,7 @@ private slots:
     {
         Session s;
         CHECK(s.start());
+        CHECK(s.waitForKeys());
         CHECK(s.keys({"alt+m"}));
         CHECK(s.click("Z", 1));
         CHECK(s.click("Zn", 2));
@@ -427,11 +481,57 @@ private slots:
         CHECK(s.waitForWindow(title, false));
     }
 
+    void calculatorTypesByPhysicalKey_data()
+    {
+        // Between clicks on H and O, keys by X keycode: 11, 17 and 18 are the number-row keys
+        // "2", "8" and "9" ("ě", "á" and "í" on the Czech layout), 50 is Shift, 61 the key right
+        // of "." ("-", with AltGr "*" on the Czech layout), 108 right Alt (AltGr).
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("mass");
+        // H2O: 2 × 1.00794 + 15.9994
+        QTest::newRow("cz: the ě key is 2") << "cz" << QStringList{"11"} << "18,015280";
+        QTest::newRow("cz: Shift+ě is 2, Shift let go first")
+            << "cz" << QStringList{"+50", "+11", "-50", "-11"} << "18,015280";
+        // H*2O: 1.00794 + 2 × 15.9994
+        QTest::newRow("cz: AltGr+minus is *") << "cz" << QStringList{"+108", "+61", "-61", "-108", "11"}
+                                              << "33,006740";
+        QTest::newRow("us: 2") << "us" << QStringList{"11"} << "18,015280";
+        // H8O: 8 × 1.00794 + 15.9994
+        QTest::newRow("us: Shift+8 is 8, Shift let go last")
+            << "us" << QStringList{"+50", "+17", "-17", "-50"} << "24,062920";
+        // H9O: 9 × 1.00794 + 15.9994
+        QTest::newRow("us: Shift+9 is 9, Shift let go last")
+            << "us" << QStringList{"+50", "+18", "-18", "-50"} << "25,070860";
+    }
+
+    // The calculator takes digits by the physical number-row key, whatever the layout types on
+    // it and whichever key is let go first, and "*" from a layout's key off the number row.
+    void calculatorTypesByPhysicalKey()
+    {
+#ifndef ALKEMO_PRESS_KEYS
+        QSKIP("press_keys was not built (package libxtst-dev)");
+#endif
+        QFETCH(QString, layout);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, mass);
+        Session s;
+        CHECK(s.start());
+        CHECK(s.waitForKeys());
+        CHECK(s.keys({"alt+m"}));
+        CHECK(s.setLayout(layout));
+        CHECK(s.click("Z", 1));
+        CHECK(s.pressKeys(keys));
+        CHECK(s.click("Z", 8));
+        CHECK(s.waitForClipboard(mass));
+    }
+
     // Closed by the window manager's request, the program saves the mode it was in and ends well.
     void closeRequestSavesTheSettings()
     {
         Session s;
         CHECK(s.start());
+        CHECK(s.waitForKeys());
         // Test menu, its second item: "hodina pravdy (ČT)", whose saved name is not plain ASCII.
         CHECK(s.keys({"alt+t", "Down", "Return"}));
         CHECK(s.askToClose());

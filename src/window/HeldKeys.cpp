@@ -1,0 +1,92 @@
+#include "window/HeldKeys.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+namespace {
+
+// X keycodes (evdev + 8) of the number row: "1" to "9", then "0".
+constexpr quint32 kRowKey1 = 10;
+constexpr quint32 kRowKey0 = 19;
+
+KeyCode keypadAware(bool keypad, KeyCode onKeypad, KeyCode elsewhere)
+{
+    return keypad ? onKeypad : elsewhere;
+}
+
+} // namespace
+
+KeyCode keyCodeOf(const QKeyEvent &event, bool scanCodeIsXKeycode)
+{
+    const quint32 scan = event.nativeScanCode();
+    if (scanCodeIsXKeycode && scan >= kRowKey1 && scan <= kRowKey0)
+        return keycode::digit(int(scan - kRowKey1 + 1) % 10);
+
+    const int key = event.key();
+    const bool keypad = event.modifiers() & Qt::KeypadModifier;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return keypad ? keycode::numpad(key - Qt::Key_0) : keycode::digit(key - Qt::Key_0);
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return keycode::letter(key - Qt::Key_A);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return keycode::function(key - Qt::Key_F1 + 1);
+    switch (key) {
+    case Qt::Key_Backspace: return KeyCode::Backspace;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return KeyCode::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return KeyCode::Enter;
+    case Qt::Key_Shift: return KeyCode::Shift;
+    case Qt::Key_Control: return KeyCode::Control;
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr: return KeyCode::Alt;
+    case Qt::Key_Pause: return KeyCode::Pause;
+    case Qt::Key_CapsLock: return KeyCode::CapsLock;
+    case Qt::Key_Escape: return KeyCode::Escape;
+    case Qt::Key_Space: return KeyCode::Space;
+    case Qt::Key_PageUp: return KeyCode::PageUp;
+    case Qt::Key_PageDown: return KeyCode::PageDown;
+    case Qt::Key_End: return KeyCode::End;
+    case Qt::Key_Home: return KeyCode::Home;
+    case Qt::Key_Left: return KeyCode::Left;
+    case Qt::Key_Up: return KeyCode::Up;
+    case Qt::Key_Right: return KeyCode::Right;
+    case Qt::Key_Down: return KeyCode::Down;
+    case Qt::Key_Insert: return KeyCode::Insert;
+    case Qt::Key_Delete: return KeyCode::Delete;
+    case Qt::Key_NumLock: return KeyCode::NumLock;
+    case Qt::Key_ScrollLock: return KeyCode::ScrollLock;
+    case Qt::Key_Asterisk: return keypadAware(keypad, KeyCode::Multiply, KeyCode::Asterisk);
+    case Qt::Key_Plus: return keypadAware(keypad, KeyCode::Add, KeyCode::Other);
+    case Qt::Key_Minus: return keypadAware(keypad, KeyCode::Subtract, KeyCode::Other);
+    case Qt::Key_Slash: return keypadAware(keypad, KeyCode::Divide, KeyCode::Other);
+    case Qt::Key_Period:
+    case Qt::Key_Comma: return keypadAware(keypad, KeyCode::Decimal, KeyCode::Other);
+    default: return KeyCode::Other;
+    }
+}
+
+// The offscreen platform gets keys only from programs that send them (the tests), which send
+// them as an X server would.
+HeldKeys::HeldKeys()
+    : HeldKeys(QGuiApplication::platformName() == QLatin1String("xcb")
+               || QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+               || QGuiApplication::platformName() == QLatin1String("offscreen"))
+{
+}
+
+void HeldKeys::pressed(const QKeyEvent &event)
+{
+    if (const quint32 scan = event.nativeScanCode())
+        m_held[scan] = keyCodeOf(event, m_xKeycodes);
+}
+
+KeyCode HeldKeys::released(const QKeyEvent &event)
+{
+    const auto held = m_held.find(event.nativeScanCode());
+    if (event.nativeScanCode() == 0 || held == m_held.end())
+        return keyCodeOf(event, m_xKeycodes);
+    const KeyCode code = held->second;
+    m_held.erase(held);
+    return code;
+}

@@ -42,6 +42,7 @@ struct OtherKey {
 };
 const OtherKey kOther[] = {
     {"ESC", 9, 0xff1b, Qt::Key_Escape, u"\x1b"},
+    {"RTRN", 36, 0xff0d, Qt::Key_Return, u"\r"},
     {"TAB", 23, 0xff09, Qt::Key_Tab, u"\t"},
     {"LFSH", 50, 0xffe1, Qt::Key_Shift, u""},
     {"FK02", 68, 0xffbf, Qt::Key_F2, u""},
@@ -194,8 +195,9 @@ private slots:
         QTest::newRow("keypad 2 without NumLock is the arrow down") << "us" << "KP2" << "H";
         QTest::newRow("keypad *") << "cz" << "KPMU" << "H*";
         QTest::newRow("keypad * with Shift") << "us" << "+LFSH +KPMU -LFSH -KPMU" << "H*";
-        QTest::newRow("a release without its press, ě key") << "cz" << "-AE02" << "H2";
-        QTest::newRow("a release without its press, Shift held") << "us" << "+LFSH -AE08 -LFSH" << "H8";
+        // A key pressed while another window had the keyboard (a message box) is no keystroke here.
+        QTest::newRow("a release without its press, ě key") << "cz" << "-AE02" << "H";
+        QTest::newRow("a release without its press, Shift held") << "us" << "+LFSH -AE08 -LFSH" << "H";
         QTest::newRow("other keys do nothing") << "cz" << "LFSH TAB FK02 HOME AB09 ESC AC01 RALT NMLK" << "H";
     }
 
@@ -227,6 +229,11 @@ private slots:
         Keyboard(w, QStringLiteral("cz")).play(QStringLiteral("+LFSH +AE02 -LFSH -AE02"));
         QCOMPARE(fx.dialogs().messages.size(), before + 2);
         QCOMPARE(fx.dialogs().messages.back().text, QStringLiteral(" Vzorec nemůže být delší! "));
+
+        // Enter pressed on that message closes it; its release, which comes to the window, must
+        // not show the message again (a user could never get away from it with the keyboard).
+        Keyboard(w, QStringLiteral("cz")).play(QStringLiteral("-RTRN"));
+        QCOMPARE(fx.dialogs().messages.size(), before + 2);
     }
 
     void anyKeyShowsRuthenium_data()

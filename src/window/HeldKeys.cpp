@@ -81,11 +81,13 @@ void HeldKeys::pressed(const QKeyEvent &event)
         m_held[scan] = keyCodeOf(event, m_xKeycodes);
 }
 
-KeyCode HeldKeys::released(const QKeyEvent &event)
+std::optional<KeyCode> HeldKeys::released(const QKeyEvent &event)
 {
-    const auto held = m_held.find(event.nativeScanCode());
-    if (event.nativeScanCode() == 0 || held == m_held.end())
+    if (event.nativeScanCode() == 0)
         return keyCodeOf(event, m_xKeycodes);
+    const auto held = m_held.find(event.nativeScanCode());
+    if (held == m_held.end())
+        return std::nullopt;
     const KeyCode code = held->second;
     m_held.erase(held);
     return code;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QtGlobal>
+#include <optional>
 #include <unordered_map>
 
 #include "window/KeyCode.h"
@@ -13,7 +14,9 @@ KeyCode keyCodeOf(const QKeyEvent &event, bool scanCodeIsXKeycode);
 
 // Gives every key release the code its key got when it was pressed, so that one keystroke has
 // one code whichever of its keys (Shift, the key itself) is let go first. A release whose press
-// was not seen, or that carries no scan code, is coded by itself.
+// went to another window is no keystroke of ours: the Enter that closes a message box on its
+// press must not reach the window on its release (with a full formula the release would show
+// the message again, and again). A release that carries no scan code is coded by itself.
 class HeldKeys
 {
 public:
@@ -22,7 +25,8 @@ public:
     explicit HeldKeys(bool scanCodeIsXKeycode) : m_xKeycodes(scanCodeIsXKeycode) {}
 
     void pressed(const QKeyEvent &event);
-    KeyCode released(const QKeyEvent &event);
+    // The keystroke's code, or nothing when its press was not seen here.
+    std::optional<KeyCode> released(const QKeyEvent &event);
     // Keys let go while another window had the keyboard are forgotten.
     void clear() { m_held.clear(); }
 

@@ -273,7 +273,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         if (!text.isEmpty())
             Form_KeyPress(text.at(0).unicode());
     } else if (!ke->isAutoRepeat()) {
-        Form_KeyUp(m_heldKeys.released(*ke));
+        if (const std::optional<KeyCode> code = m_heldKeys.released(*ke))
+            Form_KeyUp(*code);
     }
     return false;
 }

@@ -208,7 +208,12 @@ private slots:
         QTest::newRow("zero") << "0" << false << false << "3" << true;
         QTest::newRow("negative") << "-7" << false << false << "3" << true;
         QTest::newRow("beyond 64 bits") << "99999999999999999999" << false << false << "75" << true;
+        QTest::newRow("below 64 bits") << "-99999999999999999999" << false << false << "3" << true;
         QTest::newRow("with an exponent") << "1e2" << false << false << "75" << true;
+        QTest::newRow("huge, with an exponent") << "1e300" << false << false << "75" << true;
+        QTest::newRow("huge and negative") << "-1e300" << false << false << "3" << true;
+        QTest::newRow("huge and negative, decimal comma") << "-1,5e300" << false << false << "3" << true;
+        QTest::newRow("negative infinite") << "-inf" << false << false << "30" << false;
         QTest::newRow("empty") << "" << false << false << "30" << false;
         QTest::newRow("not a number") << "abc" << false << false << "30" << false;
         QTest::newRow("a number and letters") << "12abc" << false << false << "30" << false;
@@ -257,6 +262,8 @@ private slots:
         QTest::newRow("zero") << "0" << "3" << false;
         QTest::newRow("beyond 16 bits") << "99999" << "75" << false;
         QTest::newRow("beyond 64 bits") << "99999999999999999999" << "75" << false;
+        QTest::newRow("huge, with an exponent") << "1e300" << "75" << false;
+        QTest::newRow("huge and negative") << "-1e300" << "3" << false;
         QTest::newRow("decimal point") << "12.7" << "12" << false;
         QTest::newRow("not a number") << "x" << "30" << true;
         QTest::newRow("empty") << "" << "30" << true;

@@ -91,9 +91,8 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     setWindowBackColor(m_windowBack); // the designed light blue, until the settings say otherwise
     buildControls();
     buildMenu();
-    ui.CT_Timer = new QTimer(this);
-    ui.CT_Timer->setInterval(90);
-    connect(ui.CT_Timer, &QTimer::timeout, this, [this] { CT_Timer_Timer(); });
+    ui.CT_Timer = new TickTimer(90, this);
+    connect(ui.CT_Timer, &TickTimer::timeout, this, [this] { CT_Timer_Timer(); });
 
     m_names = std::make_unique<NamesView>(*this);
     m_config = std::make_unique<ConfigView>(*this);

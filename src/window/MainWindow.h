@@ -9,10 +9,10 @@
 #include "window/OleColor.h"
 #include "window/Platform.h"
 #include "window/SettingsFile.h"
+#include "window/TickTimer.h"
 
 class QAction;
 class QMenu;
-class QTimer;
 class NamesView;
 class ConfigView;
 class OxidationView;
@@ -57,7 +57,7 @@ struct Ui {
     Label *CT_Ar = nullptr, *CT_err = nullptr, *CT_stop = nullptr, *CT_obr = nullptr;
     std::array<Label *, 7> Atom{};
 
-    QTimer *CT_Timer = nullptr;
+    TickTimer *CT_Timer = nullptr;
 
     // Menu items.
     QAction *mnuNazvy = nullptr, *mnuEln = nullptr, *mnuOx = nullptr, *mnuMr = nullptr, *mnuVl = nullptr;
@@ -183,6 +183,9 @@ public:
     void setCellBack(int index, OleColor colour);
     // Marks cell n with BgrT when it shows the plain background BgrS.
     void markCell(int index);
+    // Takes a hover mark (or the lit phase of the blink) off cell n: BgrT goes back to BgrS; a
+    // selected cell, or one a view has coloured, keeps its colour.
+    void unmarkCell(int index);
 
     // Keys: typed characters (keyboard search) and key releases (arrows, formula entry).
     void Form_KeyPress(int keyAscii);

@@ -115,6 +115,36 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), result());
     }
 
+    // A quick second click arrives as a double click: press, release, double click, release.
+    // On a cell it is the second click all the same, as on the keypad; the right button is no
+    // click at all.
+    void doubleClicks_data()
+    {
+        QTest::addColumn<QString>("clicked");        // clicked once first: a symbol or a digit
+        QTest::addColumn<QString>("doubleClicked");  // then double-clicked
+        QTest::addColumn<bool>("rightButton");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("H twice quickly") << "" << "H" << false << "H2" << "2,015880";
+        QTest::newRow("H, then twice quickly") << "H" << "H" << false << "H3" << "3,023820";
+        QTest::newRow("O twice quickly after H") << "H" << "O" << false << "HO2" << "33,006740";
+        QTest::newRow("keypad 2 twice quickly after H") << "H" << "2" << false << "H22" << "22,174680";
+        QTest::newRow("right button twice quickly") << "H" << "H" << true << "H" << "1,007940";
+    }
+
+    void doubleClicks()
+    {
+        QFETCH(QString, clicked);
+        QFETCH(QString, doubleClicked);
+        QFETCH(bool, rightButton);
+        play(w(), clicked);
+        QWidget *target = doubleClicked.at(0).isDigit() ? static_cast<QWidget *>(w().ui.Zn[size_t(doubleClicked.toInt())])
+                                                        : w().ui.Z[size_t(cellOf(doubleClicked))];
+        testkit::doubleClick(target, rightButton ? Qt::RightButton : Qt::LeftButton);
+        QTEST(formula(), "shown");
+        QTEST(result(), "mass");
+    }
+
     void displayTexts_data()
     {
         QTest::addColumn<QString>("script");

@@ -192,6 +192,19 @@ private slots:
     }
 
     // The count as a click on the right cell finds it, after the boxes were set.
+    // A quick second click on a cell arrives as a double click; the test takes it as one answer.
+    void doubleClickAnswersOnce()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        start(fx, {0.0}); // hydrogen is asked first
+        QCOMPARE(w.st.Otazka, 1);
+        testkit::doubleClick(cell(w, 1));
+        QCOMPARE(w.ui.Dobre->caption(), QStringLiteral("1"));
+        QCOMPARE(w.ui.Spatne->caption(), QStringLiteral("0"));
+        QVERIFY(fx.dialogs().messages.empty());
+    }
+
     void countAtAnswer_data()
     {
         QTest::addColumn<QString>("typed");

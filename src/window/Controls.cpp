@@ -42,7 +42,8 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::MouseButtonDblClick:
-        emit doubleClicked();
+        if (me->button() == Qt::LeftButton)
+            emit doubleClicked();
         break;
     default:
         emit mouseMoved();

@@ -237,6 +237,7 @@ void MainWindow::connectHandlers()
     for (int i = 1; i <= 109; ++i) {
         Label *cell = ui.Z[size_t(i)];
         connect(cell->events(), &ControlEvents::clicked, this, [this, i] { Z_Click(i); });
+        connect(cell->events(), &ControlEvents::doubleClicked, this, [this, i] { Z_DblClick(i); });
         connect(cell->events(), &ControlEvents::mouseMoved, this, [this, i] { Z_MouseMove(i); });
     }
     for (int p = 1; p <= 7; ++p)

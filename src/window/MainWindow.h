@@ -154,6 +154,7 @@ public:
     bool lookUp(int index, QString *configuration = nullptr);
     // The one click handler of the element cells; also called to show an element without a click.
     void Z_Click(int index);
+    void Z_DblClick(int index);
 
     // Group numbering.
     QAction *schemeItem(groups::Scheme scheme) const;

@@ -145,6 +145,31 @@ private slots:
         QTEST(result(), "mass");
     }
 
+    // A result longer than its box shows its start, where the number begins, both when it is
+    // computed and after a click on the box has copied it again; the clipboard has all of it.
+    void longResultShowsItsStart()
+    {
+        const QString whole = QStringLiteral("1\u00A0190\u00A0144,550000"); // U5000: 5000 × 238,02891
+        const QString start = whole.left(5);
+        TextBox *box = w().ui.Text[8];
+        play(w(), "U~5~0~0~0");
+        QCOMPARE(result(), whole);
+        QCOMPARE(QGuiApplication::clipboard()->text(), whole);
+        QVERIFY(box->fontMetrics().horizontalAdvance(whole) > box->contentsRect().width());
+        const QImage computed = box->grab().toImage();
+        testkit::click(box);
+        QCOMPARE(QGuiApplication::clipboard()->text(), whole);
+        const QImage copied = box->grab().toImage();
+
+        // The same box with the start of the number alone, which fits: the left part must match.
+        box->setText(start);
+        const QImage expected = box->grab().toImage();
+        const int columns = box->fontMetrics().horizontalAdvance(start) + 4;
+        const QRect left(0, 0, columns, expected.height());
+        QCOMPARE(computed.copy(left), expected.copy(left));
+        QCOMPARE(copied.copy(left), expected.copy(left));
+    }
+
     void displayTexts_data()
     {
         QTest::addColumn<QString>("script");

@@ -192,6 +192,24 @@ private slots:
     }
 
     // The count as a click on the right cell finds it, after the boxes were set.
+    // A count that is no number becomes "30" and the box gets the focus back: the typing goes
+    // on at the end of the "30", as after the user's own typing.
+    void typingGoesOnAfterTheCountIsReset()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        start(fx, {0.0});
+        w.ui.PocetPr->setFocus();
+        w.ui.PocetPr->selectAll();
+        QTest::keyClicks(w.ui.PocetPr, QStringLiteral("x"));
+        testkit::click(cell(w, 1));
+        QCOMPARE(w.ui.PocetPr->text(), QStringLiteral("30"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.ui.PocetPr));
+        QTest::keyClick(w.ui.PocetPr, Qt::Key_Backspace);
+        QTest::keyClicks(w.ui.PocetPr, QStringLiteral("5"));
+        QCOMPARE(w.ui.PocetPr->text(), QStringLiteral("35"));
+    }
+
     // A quick second click on a cell arrives as a double click; the test takes it as one answer.
     void doubleClickAnswersOnce()
     {

@@ -196,6 +196,13 @@ TextBox::TextBox(QWidget *parent, const Looks &looks)
     setLooks(looks);
 }
 
+void TextBox::setText(const QString &text)
+{
+    QLineEdit::setText(text);
+    if (isReadOnly())
+        setCursorPosition(0);
+}
+
 Button::Button(QWidget *parent, const Looks &looks)
     : QPushButton(parent), Control(this, QPalette::Button, QPalette::ButtonText)
 {

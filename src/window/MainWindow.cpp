@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 
 #include "Version.h"
@@ -106,6 +107,25 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     qApp->installEventFilter(this);
     Form_Load();
     resize(sizeHint());
+}
+
+// The window opens in the middle of the screen's free area (without its panels). It is placed
+// when it first shows, before it is on the screen: by then its frame is known where the
+// platform knows it before the window is mapped. A screen too small for the window shows its
+// top-left part, where the menu is.
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_placed)
+        return;
+    m_placed = true;
+    const QScreen *s = screen();
+    if (!s)
+        return;
+    const QRect free = s->availableGeometry();
+    const QSize outer = frameGeometry().size();
+    move(qMax(free.left(), free.left() + (free.width() - outer.width()) / 2),
+         qMax(free.top(), free.top() + (free.height() - outer.height()) / 2));
 }
 
 MainWindow::~MainWindow()

@@ -236,6 +236,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildControls();
@@ -254,6 +255,7 @@ private:
     OleColor m_windowBack = 0xFFC0C0;
     bool m_saveOnClose = true;
     bool m_unloaded = false;
+    bool m_placed = false; // centred on the screen when first shown
 
     std::unique_ptr<NamesView> m_names;
     std::unique_ptr<ConfigView> m_config;

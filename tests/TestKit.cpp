@@ -116,6 +116,14 @@ void click(QWidget *w, Qt::MouseButton button)
     QTest::mouseClick(w, button, Qt::NoModifier, centre(w));
 }
 
+void doubleClick(QWidget *w, Qt::MouseButton button)
+{
+    QTest::mousePress(w, button, Qt::NoModifier, centre(w));
+    QTest::mouseRelease(w, button, Qt::NoModifier, centre(w));
+    QTest::mouseDClick(w, button, Qt::NoModifier, centre(w));
+    QTest::mouseRelease(w, button, Qt::NoModifier, centre(w));
+}
+
 void hover(QWidget *w)
 {
     QMouseEvent move(QEvent::MouseMove, QPointF(centre(w)), w->mapToGlobal(QPointF(centre(w))), Qt::NoButton,

@@ -73,6 +73,8 @@ void writeFile(const QString &path, const QByteArray &bytes);
 // The widget's centre in its own coordinates.
 QPoint centre(QWidget *w);
 void click(QWidget *w, Qt::MouseButton button = Qt::LeftButton);
+// A quick second click, as the window system delivers it: press, release, double click, release.
+void doubleClick(QWidget *w, Qt::MouseButton button = Qt::LeftButton);
 void hover(QWidget *w);
 // Opens a menu item the way a user does, through the action.
 void choose(QAction *item);

@@ -1,5 +1,5 @@
 #include <QAction>
-#include <QTimer>
+#include <QSignalSpy>
 
 #include "TestKit.h"
 
@@ -111,8 +111,9 @@ private slots:
         QCOMPARE(marked(w), range(58, 71));
         QVERIFY(w.ui.CT_Timer->isActive());
         QCOMPARE(w.st.PosledniZ, 57);
-        // The starting tick only sets the pace; then lanthanum changes colour on every tick.
-        QCOMPARE(w.ui.CT_Timer->interval(), MainWindow::kBlinkInterval);
+        // The starting tick only starts the timer and sets the blink's pace for the ticks after
+        // the first; then lanthanum changes colour on every tick.
+        QCOMPARE(w.ui.CT_Timer->interval(), 90);
         QCOMPARE(w.ui.Z[57]->backColor(), w.st.BgrS);
         w.CT_Timer_Timer();
         QCOMPARE(w.ui.Z[57]->backColor(), w.st.BgrT);
@@ -145,7 +146,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w.st.Faze, 1, 1000); // the real timer ticks on its own
         QCOMPARE(w.ui.Z[30]->backColor(), w.st.BgrS);
 
-        // The oxidation view spares a selected cell; the names view does not test it.
+        // A selected cell is spared.
         testkit::choose(w.ui.mnuOx);
         w.st.PosledniZ = 30;
         w.ui.Z[30]->setBackColor(w.st.BgrA);
@@ -153,6 +154,192 @@ private slots:
         w.CT_Timer_Timer();
         QCOMPARE(w.ui.Z[30]->backColor(), w.st.BgrA);
         QCOMPARE(w.st.Faze, 1);
+    }
+
+    // The first change of a blink comes one interval after its start, at the interval already
+    // set (90 ms at start-up), not at the blink's 350 ms, which count from that first change.
+    void firstChangeAtTheIntervalAlreadySet_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("blinking"); // the cell watched
+        QTest::addColumn<OleColor>("before");
+        QTest::addColumn<OleColor>("lit");
+        // Lanthanum under "Lanthanoidy" between BgrT and BgrS; gallium in the state colouring
+        // between "kapalné" and BgrS, shown "pevné" until then.
+        QTest::newRow("lanthanum") << int(Mode::Nazvy) << 57 << OleColor(0x80FFFF) << OleColor(0xC0C0FF);
+        QTest::newRow("gallium") << int(Mode::Vl) << 31 << OleColor(0x80FFFF) << OleColor(0x90EE90);
+    }
+
+    void firstChangeAtTheIntervalAlreadySet()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, blinking);
+        QFETCH(OleColor, before);
+        QFETCH(OleColor, lit);
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        TickTimer *timer = w.ui.CT_Timer;
+        testkit::choose(w.modeItem(Mode(mode)));
+        QVERIFY(!timer->isActive());
+        QCOMPARE(timer->interval(), 90);
+        if (Mode(mode) == Mode::Vl)
+            testkit::click(w.ui.btnVl[0]);
+        else
+            testkit::hover(w.ui.Popis1);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 90); // the first tick is still counting its 90 ms
+        QCOMPARE(w.ui.Z[size_t(blinking)]->backColor(), before);
+
+        QSignalSpy ticks(timer, &TickTimer::timeout);
+        QVERIFY(ticks.wait(5000));
+        QCOMPARE(w.ui.Z[size_t(blinking)]->backColor(), lit);
+        QCOMPARE(timer->interval(), MainWindow::kBlinkInterval);
+        QVERIFY(ticks.wait(5000));
+        QCOMPARE(w.ui.Z[size_t(blinking)]->backColor(), OleColor(0x80FFFF));
+        QCOMPARE(timer->interval(), MainWindow::kBlinkInterval);
+
+        // A direct call while it runs is one extra tick and leaves the pace alone.
+        w.CT_Timer_Timer();
+        QCOMPARE(w.ui.Z[size_t(blinking)]->backColor(), lit);
+        QCOMPARE(timer->interval(), MainWindow::kBlinkInterval);
+    }
+
+    // The timer alone: an interval set while it runs starts with the next tick, so the tick
+    // counting down keeps its time; set from a tick the timer gave, it counts from that tick.
+    void newIntervalFromTheNextTick()
+    {
+        TickTimer timer(40, nullptr);
+        QSignalSpy ticks(&timer, &TickTimer::timeout);
+        timer.setInterval(30); // stopped: at once
+        QCOMPARE(timer.interval(), 30);
+        timer.start();
+        timer.setInterval(60);
+        QCOMPARE(timer.interval(), 30);
+        QVERIFY(ticks.wait(5000));
+        QCOMPARE(timer.interval(), 60);
+
+        int setInTick = 0;
+        QObject::connect(&timer, &TickTimer::timeout, &timer, [&] {
+            if (setInTick == 0)
+                timer.setInterval(20);
+            ++setInTick;
+        });
+        QVERIFY(ticks.wait(5000));
+        QCOMPARE(timer.interval(), 20);
+
+        // Stopped or started again before the next tick, the interval set is the one it has.
+        timer.setInterval(70);
+        QCOMPARE(timer.interval(), 20);
+        timer.stop();
+        QCOMPARE(timer.interval(), 70);
+        timer.start();
+        timer.setInterval(50);
+        timer.start();
+        QCOMPARE(timer.interval(), 50);
+        timer.stop();
+    }
+
+    // Under its series label a selected lanthanum or actinium keeps the selection colour in
+    // every view that blinks: the timer ticks on and the cell does not blink.
+    void seriesBlinkKeepsTheSelection_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("actinoids");
+        QTest::newRow("names, lanthanum") << int(Mode::Nazvy) << false;
+        QTest::newRow("names, actinium") << int(Mode::Nazvy) << true;
+        QTest::newRow("configuration, lanthanum") << int(Mode::Eln) << false;
+        QTest::newRow("configuration, actinium") << int(Mode::Eln) << true;
+        QTest::newRow("oxidation, lanthanum") << int(Mode::Ox) << false;
+    }
+
+    void seriesBlinkKeepsTheSelection()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, actinoids);
+        const int leader = actinoids ? 89 : 57;
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        testkit::choose(w.modeItem(Mode(mode)));
+        testkit::click(w.ui.Z[size_t(leader)]);
+        QCOMPARE(w.ui.Z[size_t(leader)]->backColor(), w.st.BgrA);
+        testkit::hover(actinoids ? w.ui.Popis2 : w.ui.Popis1);
+        QVERIFY(w.ui.CT_Timer->isActive());
+        QCOMPARE(marked(w), actinoids ? range(90, 103) : range(58, 71));
+
+        QSignalSpy ticks(w.ui.CT_Timer, &TickTimer::timeout);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(ticks.wait(5000));
+            QCOMPARE(w.ui.Z[size_t(leader)]->backColor(), w.st.BgrA);
+        }
+        w.CT_Timer_Timer();
+        QCOMPARE(w.ui.Z[size_t(leader)]->backColor(), w.st.BgrA);
+        testkit::hover(w.client());
+        QCOMPARE(w.ui.Z[size_t(leader)]->backColor(), w.st.BgrA);
+    }
+
+    // Moving on to a series label or the authorship line takes the blink's colour off the cell
+    // it last acted on. After a period or group header that number names a period or group, and
+    // a cell of that number that is selected, or coloured by the oxidation view, keeps its colour.
+    void hoverResetKeepsColours_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("header"); // "Perioda" or "Skupina"
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("then"); // "Popis1", "Popis2" or "AboutBox"
+        QTest::addColumn<int>("oxidation"); // the Ox button pressed instead of a click, or -1
+        QTest::addColumn<OleColor>("kept");
+        const OleColor selected(0x8080FF), plusOne(0x80FF80);
+        QTest::newRow("hydrogen, period 1, lanthanoids")
+            << int(Mode::Nazvy) << "Perioda" << 1 << "Popis1" << -1 << selected;
+        QTest::newRow("helium, group 2 header, actinoids")
+            << int(Mode::Nazvy) << "Skupina" << 2 << "Popis2" << -1 << selected;
+        QTest::newRow("lithium, period 3, the authorship line")
+            << int(Mode::Eln) << "Perioda" << 3 << "AboutBox" << -1 << selected;
+        QTest::newRow("magnesium, group 12 header, lanthanoids")
+            << int(Mode::Ox) << "Skupina" << 12 << "Popis1" << -1 << selected;
+        QTest::newRow("hydrogen painted +1, period 1, lanthanoids")
+            << int(Mode::Ox) << "Perioda" << 1 << "Popis1" << 4 << plusOne;
+    }
+
+    void hoverResetKeepsColours()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, header);
+        QFETCH(int, number);
+        QFETCH(QString, then);
+        QFETCH(int, oxidation);
+        QFETCH(OleColor, kept);
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        testkit::choose(w.modeItem(Mode(mode)));
+        if (oxidation >= 0)
+            testkit::click(w.ui.Ox[size_t(oxidation)]);
+        else
+            testkit::click(w.ui.Z[size_t(number)]);
+        QCOMPARE(w.ui.Z[size_t(number)]->backColor(), kept);
+        testkit::hover(header == QLatin1String("Perioda") ? w.ui.Perioda[size_t(number)] : w.ui.Skupina[size_t(number)]);
+        QCOMPARE(w.st.PosledniZ, number);
+        testkit::hover(then == QLatin1String("Popis1")   ? w.ui.Popis1
+                       : then == QLatin1String("Popis2") ? w.ui.Popis2
+                                                         : w.ui.AboutBox);
+        QCOMPARE(w.ui.Z[size_t(number)]->backColor(), kept);
+    }
+
+    // The blink's lit cell still goes back to BgrS when the pointer moves from one series label
+    // to the other, or on to the authorship line.
+    void hoverResetTakesTheBlinkOff()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        testkit::hover(w.ui.Popis1);
+        w.CT_Timer_Timer();
+        QCOMPARE(w.ui.Z[57]->backColor(), w.st.BgrT);
+        testkit::hover(w.ui.Popis2);
+        QCOMPARE(w.ui.Z[57]->backColor(), w.st.BgrS);
+        w.CT_Timer_Timer();
+        QCOMPARE(w.ui.Z[89]->backColor(), w.st.BgrT);
+        testkit::hover(w.ui.AboutBox);
+        QCOMPARE(w.ui.Z[89]->backColor(), w.st.BgrS);
     }
 
     void backgroundClickDropsTheSelection()

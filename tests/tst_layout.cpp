@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 #include "TestKit.h"
 #include "window/Pictures.h"
@@ -133,6 +134,24 @@ private slots:
         QVERIFY(w.ui.mnuLog->isChecked());
         testkit::choose(w.ui.mnuLog);
         QVERIFY(!w.ui.mnuLog->isChecked());
+    }
+
+    // The window opens in the middle of the screen's free area: its frame as far from the left
+    // edge as from the right, and from the top as from the bottom (a pixel apart when the rest
+    // is odd). The offscreen platform gives it a thin frame, as a desktop would.
+    void opensCentred()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        const QRect free = w.screen()->availableGeometry();
+        const QRect window = w.frameGeometry();
+        QVERIFY(free.contains(window));
+        QCOMPARE(w.geometry().size(), QSize(605, 346 + w.menuBar()->height())); // inside the frame
+        const int leftGap = window.left() - free.left(), rightGap = free.right() - window.right();
+        const int topGap = window.top() - free.top(), bottomGap = free.bottom() - window.bottom();
+        QVERIFY2(qAbs(leftGap - rightGap) <= 1, qPrintable(QStringLiteral("%1 | %2").arg(leftGap).arg(rightGap)));
+        QVERIFY2(qAbs(topGap - bottomGap) <= 1, qPrintable(QStringLiteral("%1 | %2").arg(topGap).arg(bottomGap)));
+        QVERIFY(leftGap > 0 && topGap > 0);
     }
 
     void fixedClientSize()

@@ -115,6 +115,61 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), result());
     }
 
+    // A quick second click arrives as a double click: press, release, double click, release.
+    // On a cell it is the second click all the same, as on the keypad; the right button is no
+    // click at all.
+    void doubleClicks_data()
+    {
+        QTest::addColumn<QString>("clicked");        // clicked once first: a symbol or a digit
+        QTest::addColumn<QString>("doubleClicked");  // then double-clicked
+        QTest::addColumn<bool>("rightButton");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("H twice quickly") << "" << "H" << false << "H2" << "2,015880";
+        QTest::newRow("H, then twice quickly") << "H" << "H" << false << "H3" << "3,023820";
+        QTest::newRow("O twice quickly after H") << "H" << "O" << false << "HO2" << "33,006740";
+        QTest::newRow("keypad 2 twice quickly after H") << "H" << "2" << false << "H22" << "22,174680";
+        QTest::newRow("right button twice quickly") << "H" << "H" << true << "H" << "1,007940";
+    }
+
+    void doubleClicks()
+    {
+        QFETCH(QString, clicked);
+        QFETCH(QString, doubleClicked);
+        QFETCH(bool, rightButton);
+        play(w(), clicked);
+        QWidget *target = doubleClicked.at(0).isDigit() ? static_cast<QWidget *>(w().ui.Zn[size_t(doubleClicked.toInt())])
+                                                        : w().ui.Z[size_t(cellOf(doubleClicked))];
+        testkit::doubleClick(target, rightButton ? Qt::RightButton : Qt::LeftButton);
+        QTEST(formula(), "shown");
+        QTEST(result(), "mass");
+    }
+
+    // A result longer than its box shows its start, where the number begins, both when it is
+    // computed and after a click on the box has copied it again; the clipboard has all of it.
+    void longResultShowsItsStart()
+    {
+        const QString whole = QStringLiteral("1\u00A0190\u00A0144,550000"); // U5000: 5000 × 238,02891
+        const QString start = whole.left(5);
+        TextBox *box = w().ui.Text[8];
+        play(w(), "U~5~0~0~0");
+        QCOMPARE(result(), whole);
+        QCOMPARE(QGuiApplication::clipboard()->text(), whole);
+        QVERIFY(box->fontMetrics().horizontalAdvance(whole) > box->contentsRect().width());
+        const QImage computed = box->grab().toImage();
+        testkit::click(box);
+        QCOMPARE(QGuiApplication::clipboard()->text(), whole);
+        const QImage copied = box->grab().toImage();
+
+        // The same box with the start of the number alone, which fits: the left part must match.
+        box->setText(start);
+        const QImage expected = box->grab().toImage();
+        const int columns = box->fontMetrics().horizontalAdvance(start) + 4;
+        const QRect left(0, 0, columns, expected.height());
+        QCOMPARE(computed.copy(left), expected.copy(left));
+        QCOMPARE(copied.copy(left), expected.copy(left));
+    }
+
     void displayTexts_data()
     {
         QTest::addColumn<QString>("script");

@@ -221,6 +221,46 @@ private slots:
             QCOMPARE(w.ui.Text[8]->text(), display);
     }
 
+    // The search clears the marks only while it has not found its element, after each cell it
+    // passes: hydrogen, the first cell, is found before any clearing, so the marks of a hovered
+    // period stay; carbon is found after five clearings; a text that names nothing clears all.
+    void searchKeepsMarksOnlyForHydrogen_data()
+    {
+        QTest::addColumn<int>("period");   // the period label hovered before typing
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<int>>("marked");   // BgrT afterwards
+        QTest::addColumn<QList<int>>("selected"); // BgrA afterwards
+        const QList<int> period2 = {3, 4, 5, 6, 7, 8, 9, 10};
+        QTest::newRow("h keeps the marks of period 2") << 2 << "h" << period2 << QList<int>{1};
+        QTest::newRow("h keeps the rest of period 1") << 1 << "h" << QList<int>{2} << QList<int>{1};
+        QTest::newRow("c clears them") << 2 << "c" << QList<int>{} << QList<int>{6};
+        QTest::newRow("he clears them on the second letter") << 2 << "he" << QList<int>{} << QList<int>{2};
+        QTest::newRow("mt, the last cell, clears them") << 2 << "mt" << QList<int>{} << QList<int>{109};
+        QTest::newRow("x, no element, clears all") << 2 << "x" << QList<int>{} << QList<int>{};
+    }
+
+    void searchKeepsMarksOnlyForHydrogen()
+    {
+        QFETCH(int, period);
+        QFETCH(QString, typed);
+        QFETCH(QList<int>, marked);
+        QFETCH(QList<int>, selected);
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        testkit::click(w.ui.Z[80]);
+        testkit::hover(w.ui.Perioda[size_t(period)]);
+        typeText(w, typed);
+        QList<int> withBgrA, withBgrT;
+        for (int i = 1; i <= 109; ++i) {
+            if (w.ui.Z[size_t(i)]->backColor() == w.st.BgrA)
+                withBgrA << i;
+            if (w.ui.Z[size_t(i)]->backColor() == w.st.BgrT)
+                withBgrT << i;
+        }
+        QCOMPARE(withBgrT, marked);
+        QCOMPARE(withBgrA, selected);
+    }
+
     void noSearchInTheCalculatorOrDuringAQuestion()
     {
         WindowFixture fx;

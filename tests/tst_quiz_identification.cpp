@@ -61,6 +61,25 @@ class IdentificationTestTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // The program cuts a symbol of three letters to two and gives the box back: the typing goes
+    // on at the end of what it left, as after the user's own typing.
+    void typingGoesOnAfterACutSymbol()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        startGame(fx, {first(11)});
+        w.ui.CT_nazev->setFocus();
+        QTest::keyClicks(w.ui.CT_nazev, QStringLiteral("Sodik"));
+        w.ui.CT_znacka->setFocus();
+        QTest::keyClicks(w.ui.CT_znacka, QStringLiteral("nax"));
+        testkit::click(cell(w, 11));
+        QCOMPARE(w.ui.CT_znacka->text(), QStringLiteral("Na"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.ui.CT_znacka));
+        QTest::keyClick(w.ui.CT_znacka, Qt::Key_Backspace);
+        QTest::keyClicks(w.ui.CT_znacka, QStringLiteral("e"));
+        QCOMPARE(w.ui.CT_znacka->text(), QStringLiteral("Ne"));
+    }
+
     void startPicture()
     {
         WindowFixture fx;

@@ -192,6 +192,37 @@ private slots:
     }
 
     // The count as a click on the right cell finds it, after the boxes were set.
+    // A count that is no number becomes "30" and the box gets the focus back: the typing goes
+    // on at the end of the "30", as after the user's own typing.
+    void typingGoesOnAfterTheCountIsReset()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        start(fx, {0.0});
+        w.ui.PocetPr->setFocus();
+        w.ui.PocetPr->selectAll();
+        QTest::keyClicks(w.ui.PocetPr, QStringLiteral("x"));
+        testkit::click(cell(w, 1));
+        QCOMPARE(w.ui.PocetPr->text(), QStringLiteral("30"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.ui.PocetPr));
+        QTest::keyClick(w.ui.PocetPr, Qt::Key_Backspace);
+        QTest::keyClicks(w.ui.PocetPr, QStringLiteral("5"));
+        QCOMPARE(w.ui.PocetPr->text(), QStringLiteral("35"));
+    }
+
+    // A quick second click on a cell arrives as a double click; the test takes it as one answer.
+    void doubleClickAnswersOnce()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        start(fx, {0.0}); // hydrogen is asked first
+        QCOMPARE(w.st.Otazka, 1);
+        testkit::doubleClick(cell(w, 1));
+        QCOMPARE(w.ui.Dobre->caption(), QStringLiteral("1"));
+        QCOMPARE(w.ui.Spatne->caption(), QStringLiteral("0"));
+        QVERIFY(fx.dialogs().messages.empty());
+    }
+
     void countAtAnswer_data()
     {
         QTest::addColumn<QString>("typed");
@@ -208,7 +239,12 @@ private slots:
         QTest::newRow("zero") << "0" << false << false << "3" << true;
         QTest::newRow("negative") << "-7" << false << false << "3" << true;
         QTest::newRow("beyond 64 bits") << "99999999999999999999" << false << false << "75" << true;
+        QTest::newRow("below 64 bits") << "-99999999999999999999" << false << false << "3" << true;
         QTest::newRow("with an exponent") << "1e2" << false << false << "75" << true;
+        QTest::newRow("huge, with an exponent") << "1e300" << false << false << "75" << true;
+        QTest::newRow("huge and negative") << "-1e300" << false << false << "3" << true;
+        QTest::newRow("huge and negative, decimal comma") << "-1,5e300" << false << false << "3" << true;
+        QTest::newRow("negative infinite") << "-inf" << false << false << "30" << false;
         QTest::newRow("empty") << "" << false << false << "30" << false;
         QTest::newRow("not a number") << "abc" << false << false << "30" << false;
         QTest::newRow("a number and letters") << "12abc" << false << false << "30" << false;
@@ -257,6 +293,8 @@ private slots:
         QTest::newRow("zero") << "0" << "3" << false;
         QTest::newRow("beyond 16 bits") << "99999" << "75" << false;
         QTest::newRow("beyond 64 bits") << "99999999999999999999" << "75" << false;
+        QTest::newRow("huge, with an exponent") << "1e300" << "75" << false;
+        QTest::newRow("huge and negative") << "-1e300" << "3" << false;
         QTest::newRow("decimal point") << "12.7" << "12" << false;
         QTest::newRow("not a number") << "x" << "30" << true;
         QTest::newRow("empty") << "" << "30" << true;

@@ -94,7 +94,7 @@ private slots:
     // Gallium, caesium and francium alternate between the liquid colour and BgrS on each tick.
     void blink()
     {
-        QTimer *timer = w().ui.CT_Timer;
+        TickTimer *timer = w().ui.CT_Timer;
         testkit::click(w().ui.btnVl[0]);
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), MainWindow::kBlinkInterval);

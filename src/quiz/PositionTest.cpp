@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -197,9 +198,10 @@ bool PositionTest::click(int index)
         return false;
     }
 
-    // A count beyond any 16-bit number is limited like any other count above the pool.
+    // Limited while still a double, so that a count far beyond any integer ("1e300", "-1e300")
+    // is never converted: it ends at the pool or at the minimum like any other.
     const double whole = std::floor(value);
-    qint64 count = whole > 1e9 ? qint64(1e9) : qint64(whole);
+    qint64 count = whole > 1e9 ? qint64(1e9) : qint64(std::max(whole, 0.0));
     if (count < kMinimumCount) {
         count = kMinimumCount;
         ui.PocetPr->setText(QString::number(count));

@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringEncoder>
 #include <cmath>
 
+#include "window/CodePage.h"
 #include "window/LocalFiles.h"
 
 namespace results {
@@ -113,8 +113,7 @@ QString recordLine(const Record &r, const QLocale &locale)
 
 QByteArray encode(const QString &text)
 {
-    QStringEncoder encoder("windows-1250");
-    return encoder.encode(text);
+    return codepage::encode(text).value_or(QByteArray());
 }
 
 QString logPath()
@@ -124,7 +123,7 @@ QString logPath()
 
 bool appendToLog(const QString &path, const QByteArray &bytes)
 {
-    if (!isFileOrNothing(path))
+    if (!codepage::available() || !isFileOrNothing(path))
         return false;
     QFile file(path);
     // Unbuffered, so that a write that stops part way (a full disk) is seen at once and no
@@ -141,7 +140,7 @@ bool appendToLog(const QString &path, const QByteArray &bytes)
 
 bool clearLog(const QString &path)
 {
-    if (!isFileOrNothing(path))
+    if (!codepage::available() || !isFileOrNothing(path))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -100,6 +100,7 @@ void NamesView::Text_Click(int index)
     clipboard()->clear();
     clipboard()->setText(box->selectedText());
     box->deselect();
+    box->setCursorPosition(0); // the selection scrolled to its end; the box shows its start again
 
     const QString copied = clipboard()->text();
     const bool empty = copied.isEmpty();

@@ -44,7 +44,8 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::MouseButtonDblClick:
-        emit doubleClicked();
+        if (me->button() == Qt::LeftButton)
+            emit doubleClicked();
         break;
     default:
         emit mouseMoved();
@@ -208,6 +209,13 @@ TextBox::TextBox(QWidget *parent, const Looks &looks)
     : QLineEdit(parent), Control(this, QPalette::Base, QPalette::Text)
 {
     setLooks(looks);
+}
+
+void TextBox::setText(const QString &text)
+{
+    QLineEdit::setText(text);
+    if (isReadOnly())
+        setCursorPosition(0);
 }
 
 Button::Button(QWidget *parent, const Looks &looks)

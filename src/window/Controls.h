@@ -107,6 +107,10 @@ class TextBox : public QLineEdit, public Control
 {
 public:
     explicit TextBox(QWidget *parent, const Looks &looks = {});
+    // A text the program puts into a box that is only read shows from its start, as a long
+    // number must (QLineEdit shows the end). A box the user types into keeps the caret at the
+    // end of the new text, where the typing goes on.
+    void setText(const QString &text);
 };
 
 class Button : public QPushButton, public Control

@@ -1,5 +1,3 @@
-#include <QTimer>
-
 #include "window/MainWindow.h"
 #include "window/TableGeometry.h"
 
@@ -19,6 +17,13 @@ void MainWindow::markCell(int index)
     Label *c = cell(index);
     if (c && index > 0 && c->backColor() == st.BgrS)
         c->setBackColor(st.BgrT);
+}
+
+void MainWindow::unmarkCell(int index)
+{
+    Label *c = cell(index);
+    if (c && c->backColor() == st.BgrT && c->backColor() != st.BgrA)
+        c->setBackColor(st.BgrS);
 }
 
 void MainWindow::TempClear()
@@ -82,7 +87,9 @@ void MainWindow::seriesHover(const QString &name, int leader, int first, int las
     if (!headerMarksAllowed())
         return;
     if (st.Oznaceni != name) {
-        setCellBack(st.PosledniZ, st.BgrS);
+        // The cell that blinked before; PosledniZ may also hold the number of the period or group
+        // last hovered, and a selected cell of that number keeps its selection.
+        unmarkCell(st.PosledniZ);
         st.PosledniZ = leader;
         CT_Timer_Timer(); // lanthanum or actinium starts blinking
         for (int i = first; i <= last; ++i)
@@ -131,5 +138,5 @@ void MainWindow::Form_Click()
 
 void MainWindow::AboutBox_MouseMove()
 {
-    setCellBack(st.PosledniZ, st.BgrS);
+    unmarkCell(st.PosledniZ);
 }

@@ -28,17 +28,26 @@ void MainWindow::Form_KeyPress(int c)
     if (st.searchText.isEmpty())
         st.searchText = typed.toUpper();
 
-    // The old selection and hover marks go first, whether or not the text names an element.
-    for (int j = 1; j <= 109; ++j) {
-        Label *cell = ui.Z[size_t(j)];
-        if (cell->backColor() == st.BgrA)
-            cell->setBackColor(st.BgrS);
-        if (cell->backColor() == st.BgrT)
-            cell->setBackColor(st.BgrS);
-    }
-    for (int i = 1; i <= 109; ++i)
-        if (st.searchText == ui.Z[size_t(i)]->text())
+    // Every cell passed without a match so far takes the selection and hover marks off the table.
+    // So a match on hydrogen, the first cell, keeps the marks there were (the found cell adds
+    // its own); a match on any other cell has cleared them before it is shown, and a text that
+    // names no element leaves no marks at all.
+    bool found = false;
+    for (int i = 1; i <= 109; ++i) {
+        if (st.searchText == ui.Z[size_t(i)]->text()) {
             Z_Click(i);
+            found = true;
+        }
+        if (found)
+            continue;
+        for (int j = 1; j <= 109; ++j) {
+            Label *cell = ui.Z[size_t(j)];
+            if (cell->backColor() == st.BgrA)
+                cell->setBackColor(st.BgrS);
+            if (cell->backColor() == st.BgrT)
+                cell->setBackColor(st.BgrS);
+        }
+    }
 
     ui.Text[8]->show();
     ui.Frame->show();

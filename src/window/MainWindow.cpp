@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 
 #include "Version.h"
@@ -68,9 +69,8 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     setWindowBackColor(m_windowBack); // the designed light blue, until the settings say otherwise
     buildControls();
     buildMenu();
-    ui.CT_Timer = new QTimer(this);
-    ui.CT_Timer->setInterval(90);
-    connect(ui.CT_Timer, &QTimer::timeout, this, [this] { CT_Timer_Timer(); });
+    ui.CT_Timer = new TickTimer(90, this);
+    connect(ui.CT_Timer, &TickTimer::timeout, this, [this] { CT_Timer_Timer(); });
 
     m_names = std::make_unique<NamesView>(*this);
     m_config = std::make_unique<ConfigView>(*this);
@@ -84,6 +84,25 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     qApp->installEventFilter(this);
     Form_Load();
     resize(sizeHint());
+}
+
+// The window opens in the middle of the screen's free area (without its panels). It is placed
+// when it first shows, before it is on the screen: by then its frame is known where the
+// platform knows it before the window is mapped. A screen too small for the window shows its
+// top-left part, where the menu is.
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_placed)
+        return;
+    m_placed = true;
+    const QScreen *s = screen();
+    if (!s)
+        return;
+    const QRect free = s->availableGeometry();
+    const QSize outer = frameGeometry().size();
+    move(qMax(free.left(), free.left() + (free.width() - outer.width()) / 2),
+         qMax(free.top(), free.top() + (free.height() - outer.height()) / 2));
 }
 
 MainWindow::~MainWindow()
@@ -215,6 +234,7 @@ void MainWindow::connectHandlers()
     for (int i = 1; i <= 109; ++i) {
         Label *cell = ui.Z[size_t(i)];
         connect(cell->events(), &ControlEvents::clicked, this, [this, i] { Z_Click(i); });
+        connect(cell->events(), &ControlEvents::doubleClicked, this, [this, i] { Z_DblClick(i); });
         connect(cell->events(), &ControlEvents::mouseMoved, this, [this, i] { Z_MouseMove(i); });
     }
     for (int p = 1; p <= 7; ++p)

@@ -10,10 +10,10 @@
 #include "window/OleColor.h"
 #include "window/Platform.h"
 #include "window/SettingsFile.h"
+#include "window/TickTimer.h"
 
 class QAction;
 class QMenu;
-class QTimer;
 class NamesView;
 class ConfigView;
 class OxidationView;
@@ -58,7 +58,7 @@ struct Ui {
     Label *CT_Ar = nullptr, *CT_err = nullptr, *CT_stop = nullptr, *CT_obr = nullptr;
     std::array<Label *, 7> Atom{};
 
-    QTimer *CT_Timer = nullptr;
+    TickTimer *CT_Timer = nullptr;
 
     // Menu items.
     QAction *mnuNazvy = nullptr, *mnuEln = nullptr, *mnuOx = nullptr, *mnuMr = nullptr, *mnuVl = nullptr;
@@ -155,6 +155,7 @@ public:
     bool lookUp(int index, QString *configuration = nullptr);
     // The one click handler of the element cells; also called to show an element without a click.
     void Z_Click(int index);
+    void Z_DblClick(int index);
 
     // Group numbering.
     QAction *schemeItem(groups::Scheme scheme) const;
@@ -184,6 +185,9 @@ public:
     void setCellBack(int index, OleColor colour);
     // Marks cell n with BgrT when it shows the plain background BgrS.
     void markCell(int index);
+    // Takes a hover mark (or the lit phase of the blink) off cell n: BgrT goes back to BgrS; a
+    // selected cell, or one a view has coloured, keeps its colour.
+    void unmarkCell(int index);
 
     // Keys: typed characters (keyboard search) and key releases (arrows, formula entry).
     void Form_KeyPress(int keyAscii);
@@ -234,6 +238,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildControls();
@@ -253,6 +258,7 @@ private:
     bool m_saveOnClose = true;
     bool m_unloaded = false;
     HeldKeys m_heldKeys;
+    bool m_placed = false; // centred on the screen when first shown
 
     std::unique_ptr<NamesView> m_names;
     std::unique_ptr<ConfigView> m_config;

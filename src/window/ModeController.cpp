@@ -187,3 +187,12 @@ void MainWindow::Z_Click(int index)
     if (isActive(Mode::Eln))
         m_config->click(index, configuration);
 }
+
+// A quick second click on a cell arrives as a double click. In the calculator every click
+// counts (H clicked twice gives H2, however fast), so there it is the second click; the other
+// modes take no double clicks on cells.
+void MainWindow::Z_DblClick(int index)
+{
+    if (isActive(Mode::Mr))
+        Z_Click(index);
+}

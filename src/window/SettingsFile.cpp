@@ -1,16 +1,13 @@
 #include "window/SettingsFile.h"
 
+#include "window/CodePage.h"
 #include "window/GroupSchemes.h"
 
 #include <QLocale>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <cmath>
 
 namespace settingsfile {
 namespace {
-
-const char *const kCodepage = "windows-1250";
 
 std::optional<double> number(const QString &text)
 {
@@ -61,8 +58,7 @@ QString boolWord(bool b)
 
 QStringList decodeLines(const QByteArray &bytes)
 {
-    QStringDecoder decoder(kCodepage);
-    QString text = decoder.decode(bytes.left(kMaxBytes));
+    QString text = codepage::decode(bytes.left(kMaxBytes)).value_or(QString());
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text.split(QLatin1Char('\n'));
@@ -147,8 +143,7 @@ QByteArray write(const Settings &s)
     line("FontColorZn", QString::number(s.fontColorZn));
     line("Log", boolWord(s.log));
     line("Skupiny", s.skupiny);
-    QStringEncoder encoder(kCodepage);
-    return encoder.encode(text);
+    return codepage::encode(text).value_or(QByteArray());
 }
 
 } // namespace settingsfile

@@ -1,5 +1,3 @@
-#include <QTimer>
-
 #include "quiz/IdentificationTest.h"
 #include "views/PropertiesView.h"
 #include "window/MainWindow.h"
@@ -13,11 +11,11 @@ void MainWindow::CT_Timer_Timer()
         st.Faze = 0;
     }
 
-    // The selection blink of the information views; only the oxidation view spares a BgrA cell.
+    // The selection blink of the information views. A selected cell (lanthanum or actinium
+    // under their series label) keeps its selection colour in all three.
     Label *hover = cell(st.PosledniZ);
-    if (hover
-        && (isActive(Mode::Nazvy) || isActive(Mode::Eln)
-            || (isActive(Mode::Ox) && hover->backColor() != st.BgrA))) {
+    if (hover && (isActive(Mode::Nazvy) || isActive(Mode::Eln) || isActive(Mode::Ox))
+        && hover->backColor() != st.BgrA) {
         if (st.Faze == 1) {
             hover->setBackColor(st.BgrT);
             st.Faze = 2;

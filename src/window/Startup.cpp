@@ -8,6 +8,7 @@
 #include "Version.h"
 #include "molar/MolarMode.h"
 #include "views/ConfigView.h"
+#include "window/CodePage.h"
 #include "window/LocalFiles.h"
 #include "window/MainWindow.h"
 
@@ -111,6 +112,8 @@ void MainWindow::readSettingsFile(bool &opened)
     const QString path = settingsPath();
     if (!QFileInfo(path).isFile()) // a directory, a pipe or a device is no settings file
         return;
+    if (!codepage::available()) // the file's text cannot be read here
+        return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -196,10 +199,11 @@ void MainWindow::writeSettingsFile()
         if (schemeItem(scheme)->isChecked())
             s.skupiny = groups::settingsValue(scheme);
 
-    // Written whole or not at all: a failed write leaves the previous file as it was.
+    // Written whole or not at all: a failed write leaves the previous file as it was, and
+    // without the code page nothing is written, rather than an empty file.
     const QString path = settingsPath();
     QSaveFile file(path);
-    bool ok = isFileOrNothing(path) && file.open(QIODevice::WriteOnly);
+    bool ok = codepage::available() && isFileOrNothing(path) && file.open(QIODevice::WriteOnly);
     if (ok) {
         const QByteArray bytes = settingsfile::write(s);
         // commit() does not notice when the buffered bytes it writes out do not all fit (a full

@@ -304,6 +304,9 @@ public:
         return why.isEmpty() ? why : failure(why);
     }
 
+    // Where the window showed on the screen and its outer size (no window manager adds a frame).
+    QRect windowGeometry() const { return m_geometry; }
+
     // Waits for the program to end and checks it ended normally with code 0.
     QString waitForNormalExit()
     {
@@ -389,6 +392,7 @@ private:
         // The window is as wide as its client area; the menu bar takes the rest of its height.
         const QSize client(twips::toPx(twips::kClientWidth), twips::toPx(twips::kClientHeight));
         QSize size;
+        QPoint position;
         const QDeadlineTimer settled(kReactMs);
         while (size.width() != client.width() || size.height() <= client.height()) {
             if (settled.hasExpired())
@@ -407,11 +411,16 @@ private:
                     size.setWidth(line.mid(6).toInt());
                 else if (line.startsWith("HEIGHT="))
                     size.setHeight(line.mid(7).toInt());
+                else if (line.startsWith("X="))
+                    position.setX(line.mid(2).toInt());
+                else if (line.startsWith("Y="))
+                    position.setY(line.mid(2).toInt());
             }
             if (size.width() != client.width() || size.height() <= client.height())
                 QThread::msleep(100);
         }
         m_menuBarHeight = size.height() - client.height();
+        m_geometry = QRect(position, size);
         return {};
     }
 
@@ -421,6 +430,7 @@ private:
     QProcessEnvironment m_environment;
     QString m_window;
     int m_menuBarHeight = 0;
+    QRect m_geometry;
 };
 
 } // namespace
@@ -524,6 +534,22 @@ private slots:
         CHECK(s.pressKeys(keys));
         CHECK(s.click("Z", 8));
         CHECK(s.waitForClipboard(mass));
+    }
+
+    // The window opens in the middle of the screen (1024 × 768, no panels without a window
+    // manager), its outer size being its client area and the menu bar.
+    void windowOpensCentred()
+    {
+        Session s;
+        CHECK(s.start());
+        const QRect window = s.windowGeometry();
+        const QString where = QStringLiteral("the window is at %1, %2, %3 × %4 px")
+                                  .arg(window.x())
+                                  .arg(window.y())
+                                  .arg(window.width())
+                                  .arg(window.height());
+        QVERIFY2(qAbs(2 * window.x() + window.width() - 1024) <= 1, qPrintable(where));
+        QVERIFY2(qAbs(2 * window.y() + window.height() - 768) <= 1, qPrintable(where));
     }
 
     // Closed by the window manager's request, the program saves the mode it was in and ends well.

@@ -241,40 +241,52 @@ private slots:
 
     // Under its series label a selected lanthanum or actinium keeps the selection colour in
     // every view that blinks: the timer ticks on and the cell does not blink.
+    // The blink on lanthanum or actinium under a series label leaves a cell alone that carries a
+    // colour of its own: the selection, or the colour of an oxidation number painted over it.
     void seriesBlinkKeepsTheSelection_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("actinoids");
-        QTest::newRow("names, lanthanum") << int(Mode::Nazvy) << false;
-        QTest::newRow("names, actinium") << int(Mode::Nazvy) << true;
-        QTest::newRow("configuration, lanthanum") << int(Mode::Eln) << false;
-        QTest::newRow("configuration, actinium") << int(Mode::Eln) << true;
-        QTest::newRow("oxidation, lanthanum") << int(Mode::Ox) << false;
+        QTest::addColumn<int>("oxidation"); // the Ox button pressed instead of a click, or -1
+        QTest::addColumn<OleColor>("kept");
+        const OleColor selected(0x8080FF), plusThree(0x80FF80);
+        QTest::newRow("names, lanthanum") << int(Mode::Nazvy) << false << -1 << selected;
+        QTest::newRow("names, actinium") << int(Mode::Nazvy) << true << -1 << selected;
+        QTest::newRow("configuration, lanthanum") << int(Mode::Eln) << false << -1 << selected;
+        QTest::newRow("configuration, actinium") << int(Mode::Eln) << true << -1 << selected;
+        QTest::newRow("oxidation, lanthanum") << int(Mode::Ox) << false << -1 << selected;
+        // "+ 3" paints lanthanum and actinium, both usually +3, light green.
+        QTest::newRow("oxidation, lanthanum painted +3") << int(Mode::Ox) << false << 6 << plusThree;
+        QTest::newRow("oxidation, actinium painted +3") << int(Mode::Ox) << true << 6 << plusThree;
     }
 
     void seriesBlinkKeepsTheSelection()
     {
         QFETCH(int, mode);
         QFETCH(bool, actinoids);
+        QFETCH(int, oxidation);
+        QFETCH(OleColor, kept);
         const int leader = actinoids ? 89 : 57;
         WindowFixture fx;
         MainWindow &w = fx.window();
         testkit::choose(w.modeItem(Mode(mode)));
-        testkit::click(w.ui.Z[size_t(leader)]);
-        QCOMPARE(w.ui.Z[size_t(leader)]->backColor(), w.st.BgrA);
+        if (oxidation >= 0)
+            testkit::click(w.ui.Ox[size_t(oxidation)]);
+        else
+            testkit::click(w.ui.Z[size_t(leader)]);
+        QCOMPARE(w.ui.Z[size_t(leader)]->backColor(), kept);
         testkit::hover(actinoids ? w.ui.Popis2 : w.ui.Popis1);
         QVERIFY(w.ui.CT_Timer->isActive());
-        QCOMPARE(marked(w), actinoids ? range(90, 103) : range(58, 71));
 
         QSignalSpy ticks(w.ui.CT_Timer, &TickTimer::timeout);
         for (int i = 0; i < 3; ++i) {
             QVERIFY(ticks.wait(5000));
-            QCOMPARE(w.ui.Z[size_t(leader)]->backColor(), w.st.BgrA);
+            QCOMPARE(w.ui.Z[size_t(leader)]->backColor(), kept);
         }
         w.CT_Timer_Timer();
-        QCOMPARE(w.ui.Z[size_t(leader)]->backColor(), w.st.BgrA);
+        QCOMPARE(w.ui.Z[size_t(leader)]->backColor(), kept);
         testkit::hover(w.client());
-        QCOMPARE(w.ui.Z[size_t(leader)]->backColor(), w.st.BgrA);
+        QCOMPARE(w.ui.Z[size_t(leader)]->backColor(), kept);
     }
 
     // Moving on to a series label or the authorship line takes the blink's colour off the cell

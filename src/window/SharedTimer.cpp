@@ -11,11 +11,13 @@ void MainWindow::CT_Timer_Timer()
         st.Faze = 0;
     }
 
-    // The selection blink of the information views. A selected cell (lanthanum or actinium
-    // under their series label) keeps its selection colour in all three.
+    // The selection blink of the information views. Like every mark it shows only on a plain
+    // cell: a selected cell (lanthanum or actinium under their series label) keeps its selection
+    // colour, and a cell an oxidation number painted keeps that colour.
     Label *hover = cell(st.PosledniZ);
     if (hover && (isActive(Mode::Nazvy) || isActive(Mode::Eln) || isActive(Mode::Ox))
-        && hover->backColor() != st.BgrA) {
+        && hover->backColor() != st.BgrA
+        && (hover->backColor() == st.BgrS || hover->backColor() == st.BgrT)) {
         if (st.Faze == 1) {
             hover->setBackColor(st.BgrT);
             st.Faze = 2;

@@ -254,6 +254,47 @@ private slots:
         QVERIFY2(flat * 2 > inside.width() * inside.height(),
                  qPrintable(QStringLiteral("only %1 of %2 pixels flat").arg(flat).arg(inside.width() * inside.height())));
     }
+
+    // A bordered label (a cell, the position test's question, a legend) has a black border one
+    // logical pixel wide and, inside it, its own background up to the border, whatever colour its
+    // text has: no line of the text colour inside the border at any scale.
+    void bordersStayBlack_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QString>("label");
+        for (qreal ratio : {1.0, 2.0})
+            for (const char *label : {"Z(26)", "TestP", "lblVl(6)"})
+                QTest::addRow("%s at %g", label, ratio) << ratio << QString::fromLatin1(label);
+    }
+
+    void bordersStayBlack()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QString, label);
+        // Symbols and other texts in blue, backgrounds as designed.
+        const QByteArray ini = "Stav: Test Pozice\r\nFontColorZn: 16711680\r\nFontColor: 16711680\r\n";
+        WindowFixture fx(&ini);
+        MainWindow &w = fx.window();
+        auto *l = w.client()->findChild<Label *>(label);
+        QVERIFY(l);
+        l->setForeColor(0xFF0000);
+        l->setCaption(QStringLiteral("Fe"));
+        const QImage image = render(l, ratio);
+        const QRgb back = olecolor::toQColor(l->backColor()).rgb() & 0xFFFFFF;
+        const int edge = qRound(ratio);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+                const bool border = x < edge || y < edge || x >= image.width() - edge || y >= image.height() - edge;
+                const bool justInside = !border && (x < 2 * edge || y < 2 * edge || x >= image.width() - 2 * edge
+                                                    || y >= image.height() - 2 * edge);
+                const QString where = QStringLiteral("%1 at %2,%3").arg(rgb(c)).arg(x).arg(y);
+                if (border)
+                    QVERIFY2(c == 0, qPrintable(where));
+                else if (justInside)
+                    QVERIFY2(c == back, qPrintable(where));
+            }
+    }
 };
 
 ALKEMO_TEST_MAIN(PaintingTest)

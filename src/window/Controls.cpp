@@ -144,15 +144,30 @@ Label::Label(QWidget *parent, const Looks &looks)
     setLooks(looks);
 }
 
+// The border is drawn here, not by the frame: the frame would draw it in the text colour, which
+// at a higher scale shows as a coloured line inside the black one. The margin and the indent
+// keep the text where a one-pixel frame puts it (a framed label indents its text by half an "x").
 void Label::setBorder(bool single)
 {
-    setFrameShape(single ? QFrame::Box : QFrame::NoFrame);
-    setLineWidth(1);
+    if (m_border == single)
+        return;
+    m_border = single;
+    const int margin = single ? 1 : 0;
+    setContentsMargins(margin, margin, margin, margin);
+    indentLikeAFrame();
+    update();
 }
 
-bool Label::border() const
+void Label::indentLikeAFrame()
 {
-    return frameShape() == QFrame::Box;
+    setIndent(m_border ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : -1);
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange && m_border)
+        indentLikeAFrame();
 }
 
 // A single border is the window frame's black line, whatever colour the text has.

@@ -83,7 +83,7 @@ public:
     QString caption() const { return text(); }
     void setCaption(const QString &c) { setText(c); }
     void setBorder(bool single);
-    bool border() const;
+    bool border() const { return m_border; }
     // A picture resource drawn at `size`, scaled to the label. It is drawn when first needed:
     // before the label first shows, or when asked for.
     void setPicture(const char *path, QSize size);
@@ -96,11 +96,15 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     const char *m_picturePath = nullptr;
     QSize m_pictureSize;
+    void indentLikeAFrame();
+
     CaptionPainter m_captionPainter;
+    bool m_border = false;
 };
 
 class TextBox : public QLineEdit, public Control

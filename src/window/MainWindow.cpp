@@ -60,7 +60,7 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     auto *container = new QWidget(this);
     container->setObjectName(QStringLiteral("background"));
     container->setAutoFillBackground(true);
-    m_client = new QWidget(container);
+    m_client = new ClientArea(container);
     m_client->setObjectName(QStringLiteral("client"));
     m_client->setGeometry(0, 0, twips::toPx(twips::kClientWidth), twips::toPx(twips::kClientHeight));
     container->setMinimumSize(m_client->size());
@@ -248,9 +248,8 @@ void MainWindow::connectHandlers()
     connect(ui.AboutBox->events(), &ControlEvents::clicked, this, [this] { AboutBox_Click(); });
     connect(ui.AboutBox->events(), &ControlEvents::mouseMoved, this, [this] { AboutBox_MouseMove(); });
 
-    auto *background = new ControlEvents(m_client);
-    connect(background, &ControlEvents::mouseMoved, this, [this] { Form_MouseMove(); });
-    connect(background, &ControlEvents::clicked, this, [this] { Form_Click(); });
+    connect(m_client->events(), &ControlEvents::mouseMoved, this, [this] { Form_MouseMove(); });
+    connect(m_client->events(), &ControlEvents::clicked, this, [this] { Form_Click(); });
 }
 
 void MainWindow::message(const QString &text, const QString &title, Dialogs::Icon icon)

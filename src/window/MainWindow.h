@@ -253,7 +253,7 @@ private:
     void seriesHover(const QString &name, int leader, int first, int last);
 
     Services m_services;
-    QWidget *m_client = nullptr;
+    ClientArea *m_client = nullptr;
     OleColor m_windowBack = 0xFFC0C0;
     bool m_saveOnClose = true;
     bool m_unloaded = false;

@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 
@@ -159,74 +158,6 @@ void MainWindow::buildControls()
     ui.CT_stop = findControl<Label>(map, "CT_stop");
     ui.CT_obr = findControl<Label>(map, "CT_obr");
     findAll(map, "Atom", ui.Atom, 0, 6);
-}
-
-void MainWindow::buildMenu()
-{
-    QMenuBar *bar = menuBar();
-    QFont menuFont(QStringLiteral("Arial"));
-    menuFont.setPointSizeF(9);
-    bar->setFont(menuFont);
-    // In this window a handler alone decides a check mark, so the toolkit's own toggling of a
-    // checkable item is undone before the handler runs.
-    auto item = [this](QAction *action, void (MainWindow::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, action, handler](bool checked) {
-            if (action->isCheckable())
-                action->setChecked(!checked);
-            (this->*handler)();
-        });
-        return action;
-    };
-
-    ui.mnuNazvy = item(bar->addAction(QStringLiteral("&Názvy prvků")), &MainWindow::mnuNazvy_Click);
-    ui.mnuEln = item(bar->addAction(QStringLiteral("&Elektronová konfigurace")), &MainWindow::mnuEln_Click);
-    ui.mnuOx = item(bar->addAction(QStringLiteral("&Ox. čísla")), &MainWindow::mnuOx_Click);
-    ui.mnuMr = item(bar->addAction(QStringLiteral("&Mr")), &MainWindow::mnuMr_Click);
-    ui.mnuVl = item(bar->addAction(QStringLiteral("&Vlastnosti")), &MainWindow::mnuVl_Click);
-
-    QMenu *test = bar->addMenu(QStringLiteral("&Test"));
-    ui.mnuTest = test->menuAction();
-    ui.mnuPoz = item(test->addAction(QStringLiteral("umístění v tabulce")), &MainWindow::mnuPoz_Click);
-    ui.mnuCT = item(test->addAction(QStringLiteral("hodina pravdy (ČT)")), &MainWindow::mnuCT_Click);
-
-    QMenu *options = bar->addMenu(QStringLiteral("Na&stavení"));
-    ui.mnuOptions = options->menuAction();
-    ui.mnuPismo = item(options->addAction(QStringLiteral("Písmo")), &MainWindow::mnuPismo_Click);
-    QMenu *colours = options->addMenu(QStringLiteral("Barvy"));
-    ui.mnuBarvy0 = colours->menuAction();
-    ui.mnuBarvyBgr = item(colours->addAction(QStringLiteral("Políčko pozadí")), &MainWindow::mnuBarvyBgr_Click);
-    ui.mnuBarvyClick =
-        item(colours->addAction(QStringLiteral("Políčko po kliknutí")), &MainWindow::mnuBarvyClick_Click);
-    ui.mnuBarvyTemp = item(colours->addAction(QStringLiteral("Políčko průběžně")), &MainWindow::mnuBarvyTemp_Click);
-    ui.mnuBarvy = item(colours->addAction(QStringLiteral("Pozadí")), &MainWindow::mnuBarvy_Click);
-    ui.mnuBarvaZn = item(colours->addAction(QStringLiteral("Písmo značky")), &MainWindow::mnuBarvaZn_Click);
-    ui.mnuBarvaP = item(colours->addAction(QStringLiteral("Písmo ostatní")), &MainWindow::mnuBarvaP_Click);
-    ui.mnuLog = item(options->addAction(QStringLiteral("&Log testu")), &MainWindow::mnuLog_Click);
-    ui.mnuLog->setCheckable(true);
-    ui.mnuLog->setChecked(true);
-    ui.mnuLogClear = item(options->addAction(QStringLiteral("&Vymazat log")), &MainWindow::mnuLogClear_Click);
-    QMenu *groupMenu = options->addMenu(QStringLiteral("O&značení skupin"));
-    ui.mnuGr = groupMenu->menuAction();
-    ui.mnuIUPAC = item(groupMenu->addAction(QStringLiteral("IUPAC")), &MainWindow::mnuIUPAC_Click);
-    ui.mnuIUPAC_old = item(groupMenu->addAction(QStringLiteral("IUPAC starý")), &MainWindow::mnuIUPAC_old_Click);
-    ui.mnuCAS = item(groupMenu->addAction(QStringLiteral("CAS")), &MainWindow::mnuCAS_Click);
-    for (QAction *a : {ui.mnuIUPAC, ui.mnuIUPAC_old, ui.mnuCAS})
-        a->setCheckable(true);
-
-    ui.mnuAutor = item(bar->addAction(QStringLiteral("O &autorovi")), &MainWindow::mnuAutor_Click);
-
-    const QList<QAction *> named = {
-        ui.mnuNazvy, ui.mnuEln, ui.mnuOx, ui.mnuMr, ui.mnuVl, ui.mnuTest, ui.mnuPoz, ui.mnuCT,
-        ui.mnuOptions, ui.mnuPismo, ui.mnuBarvy0, ui.mnuBarvyBgr, ui.mnuBarvyClick, ui.mnuBarvyTemp,
-        ui.mnuBarvy, ui.mnuBarvaZn, ui.mnuBarvaP, ui.mnuLog, ui.mnuLogClear, ui.mnuGr, ui.mnuIUPAC,
-        ui.mnuIUPAC_old, ui.mnuCAS, ui.mnuAutor};
-    static const char *const kNames[] = {
-        "mnuNazvy", "mnuEln", "mnuOx", "mnuMr", "mnuVl", "mnuTest", "mnuPoz", "mnuCT",
-        "mnuOptions", "mnuPismo", "mnuBarvy0", "mnuBarvyBgr", "mnuBarvyClick", "mnuBarvyTemp",
-        "mnuBarvy", "mnuBarvaZn", "mnuBarvaP", "mnuLog", "mnuLogClear", "mnuGr", "mnuIUPAC",
-        "mnuIUPAC_old", "mnuCAS", "mnuAutor"};
-    for (int i = 0; i < named.size(); ++i)
-        named[i]->setObjectName(QString::fromLatin1(kNames[i]));
 }
 
 void MainWindow::connectHandlers()

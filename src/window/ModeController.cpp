@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCoreApplication>
 #include <vector>
 
 #include "data/PrvkyData.h"
@@ -64,6 +65,21 @@ QString stavValue(Mode m)
     case Mode::Vl: return QStringLiteral("Vlastnosti");
     case Mode::Poz: return QStringLiteral("Test Pozice");
     case Mode::CT: return QStringLiteral("Test ČT");
+    }
+    return {};
+}
+
+ModeMenuItem modeMenuItem(Mode m)
+{
+    switch (m) {
+    case Mode::Nazvy: return {"mnuNazvy", QT_TRANSLATE_NOOP("Menu", "&Názvy prvků"), nullptr, &Ui::mnuNazvy};
+    case Mode::Eln:
+        return {"mnuEln", QT_TRANSLATE_NOOP("Menu", "&Elektronová konfigurace"), nullptr, &Ui::mnuEln};
+    case Mode::Ox: return {"mnuOx", QT_TRANSLATE_NOOP("Menu", "&Ox. čísla"), nullptr, &Ui::mnuOx};
+    case Mode::Mr: return {"mnuMr", QT_TRANSLATE_NOOP("Menu", "&Mr"), nullptr, &Ui::mnuMr};
+    case Mode::Vl: return {"mnuVl", QT_TRANSLATE_NOOP("Menu", "&Vlastnosti"), nullptr, &Ui::mnuVl};
+    case Mode::Poz: return {"mnuPoz", QT_TRANSLATE_NOOP("Menu", "umístění v tabulce"), "mnuTest", &Ui::mnuPoz};
+    case Mode::CT: return {"mnuCT", QT_TRANSLATE_NOOP("Menu", "hodina pravdy (ČT)"), "mnuTest", &Ui::mnuCT};
     }
     return {};
 }

@@ -12,6 +12,17 @@ inline constexpr std::array<Mode, 7> kAllModes = {Mode::Nazvy, Mode::Eln, Mode::
 QString stavValue(Mode m);
 
 class MainWindow;
+class QAction;
+struct Ui;
+
+// Where a mode's menu item stands: its object name, caption and parent submenu (none: the menu bar).
+struct ModeMenuItem {
+    const char *name;
+    const char *caption;
+    const char *parent;
+    QAction *Ui::*item;
+};
+ModeMenuItem modeMenuItem(Mode m);
 
 // One mode beside the main window: its set-up (the start handler's own part) and its ending
 // routine. The window's mode controller runs the shared protocol around them: the guard, ending

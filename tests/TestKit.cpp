@@ -64,7 +64,7 @@ WindowFixture::WindowFixture(const QByteArray *settings)
     QDir::setCurrent(m_dir.path());
     if (settings)
         testkit::writeFile(m_dir.filePath(QStringLiteral("Alkemo.ini")), *settings);
-    m_window = std::make_unique<MainWindow>(m_services.services());
+    m_window = app::createWindow(m_services.services());
     m_window->show();
     QApplication::setActiveWindow(m_window.get());
     QCoreApplication::processEvents();

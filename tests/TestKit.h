@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/App.h"
 #include "window/MainWindow.h"
 
 // Answers the window's dialogs the way a test says and remembers what was asked.

@@ -99,7 +99,7 @@ public:
 
     MainWindow &start()
     {
-        m_window = std::make_unique<MainWindow>(m_services.services());
+        m_window = app::createWindow(m_services.services());
         m_window->show();
         QApplication::setActiveWindow(m_window.get());
         QCoreApplication::processEvents();
@@ -126,7 +126,7 @@ void almostFinishARun(Place &place)
     *place.services().randoms = {0.0}; // hydrogen, helium, lithium in turn
     if (!w.ui.mnuLog->isChecked())
         testkit::choose(w.ui.mnuLog);
-    testkit::choose(w.ui.mnuPoz);
+    testkit::choose(w.modeItem(Mode::Poz));
     w.ui.PocetPr->setText(QStringLiteral("3"));
     testkit::click(w.ui.Z[1]);
     testkit::click(w.ui.Z[2]);

@@ -35,7 +35,7 @@ void startGame(WindowFixture &fx, std::initializer_list<double> randoms)
 {
     MainWindow &w = fx.window();
     *fx.services().randoms = randoms;
-    testkit::choose(w.ui.mnuCT);
+    testkit::choose(w.modeItem(Mode::CT));
     QVERIFY(w.ui.CT_obr->isVisible());
     testkit::click(w.ui.CT_stop);
     QVERIFY(w.ui.CT_obr->isHidden());
@@ -85,7 +85,7 @@ private slots:
         WindowFixture fx;
         MainWindow &w = fx.window();
         *fx.services().randoms = {first(11)};
-        testkit::choose(w.ui.mnuCT);
+        testkit::choose(w.modeItem(Mode::CT));
         QVERIFY(w.isActive(Mode::CT));
         QVERIFY(w.ui.CT_obr->isVisible());
         QVERIFY(w.ui.CT_stop->isVisible());
@@ -234,7 +234,7 @@ private slots:
         startGame(fx, {0.0, 0.999, 0.13, 0.5, 0.77, 0.31, 0.05, 0.62, 0.9, 0.41, 0.27});
         for (int k = 0; k < 200; ++k) {
             const int before = w.st.MinulaOtazka;
-            const double ar = w.identification().CT();
+            const double ar = app::identification(w).CT();
             const int asked = w.st.Otazka;
             QVERIFY(asked >= 11 && asked <= 83);
             QVERIFY(asked != 43 && asked != 61);
@@ -268,7 +268,7 @@ private slots:
             QVERIFY(c->isHidden());
         QVERIFY(w.ui.CT_Timer->isActive());
         QCOMPARE(w.ui.CT_Timer->interval(), IdentificationTest::kAnimationInterval);
-        QLabel *screen = w.identification().animation();
+        QLabel *screen = app::identification(w).animation();
         QVERIFY(screen->isVisible());
         QCOMPARE(screen->geometry(), QRect(290, 159, 32, 28)); // (4350, 2380) twips
 
@@ -283,7 +283,7 @@ private slots:
         // A game over takes no answers, and the other modes wait.
         answerRight(w);
         QCOMPARE(w.ui.Dobre->caption(), QStringLiteral("7"));
-        testkit::choose(w.ui.mnuNazvy);
+        testkit::choose(w.modeItem(Mode::Nazvy));
         QVERIFY(w.isActive(Mode::CT));
 
         testkit::click(w.ui.CT_obr); // a new game
@@ -330,7 +330,7 @@ private slots:
         MainWindow &w = fx.window();
         startGame(fx, {first(11), 0.5});
         answerRight(w);
-        testkit::choose(w.ui.mnuNazvy);
+        testkit::choose(w.modeItem(Mode::Nazvy));
         QVERIFY(!w.isActive(Mode::CT));
         QVERIFY(w.isActive(Mode::Nazvy));
         for (QWidget *c : std::initializer_list<QWidget *>{w.ui.CT_Ar, w.ui.CT_nazev, w.ui.CT_znacka, w.ui.CT_err,
@@ -340,7 +340,7 @@ private slots:
         QCOMPARE(w.windowBackColor(), w.st.Bgr);
         QCOMPARE(w.st.Otazka, 0);
         QVERIFY(w.ui.mnuBarvy0->isEnabled());
-        QVERIFY(w.ui.mnuCT->isEnabled());
+        QVERIFY(w.modeItem(Mode::CT)->isEnabled());
         for (int i : {1, 11, 60, 100}) {
             QCOMPARE(cell(w, i)->foreColor(), w.st.FontColorZn);
             QCOMPARE(cell(w, i)->toolTip(), w.st.CeskeNazvy[size_t(i)]);

@@ -24,7 +24,7 @@ private slots:
     void initTestCase()
     {
         fx = std::make_unique<WindowFixture>();
-        testkit::choose(w().ui.mnuOx);
+        testkit::choose(w().modeItem(Mode::Ox));
         QVERIFY(w().isActive(Mode::Ox));
         QVERIFY(w().ui.lblOx->isVisible());
         for (Button *b : w().ui.Ox)
@@ -104,7 +104,7 @@ private slots:
     // An index without a button looks nothing up and keeps the uncommon list of the last one.
     void lookupOutsideTheButtons()
     {
-        OxidationView &view = w().oxidation();
+        OxidationView &view = app::oxidation(w());
         QCOMPARE(view.PrvkyOx(11), std::vector<int>{76});
         QCOMPARE(view.OxNebezna(), std::vector<int>{44});
         QVERIFY(view.PrvkyOx(12).empty());
@@ -117,14 +117,14 @@ private slots:
     {
         testkit::click(w().ui.Ox[4]);
         testkit::click(w().ui.Z[24]);
-        testkit::choose(w().ui.mnuVl);
+        testkit::choose(w().modeItem(Mode::Vl));
         QVERIFY(!w().isActive(Mode::Ox));
         QVERIFY(!w().ui.lblOx->isVisible());
         for (Button *b : w().ui.Ox)
             QVERIFY(!b->isVisible());
         QCOMPARE(cellsOf(w().st.BgrS).size(), 109);
 
-        testkit::choose(w().ui.mnuOx);
+        testkit::choose(w().modeItem(Mode::Ox));
         QVERIFY(w().ui.lblOx->isVisible());
         QCOMPARE(w().ui.lblOx->caption(), QStringLiteral(" +3, +6  (+2)"));
     }

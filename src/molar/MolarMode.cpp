@@ -16,7 +16,7 @@ constexpr int kLongCaption = 36;
 
 } // namespace
 
-MolarMode::MolarMode(MainWindow &window) : ModeUnit(window)
+MolarMode::MolarMode(MainWindow &window) : w(window)
 {
     for (int k = 0; k <= 14; ++k)
         QObject::connect(w.ui.Zn[size_t(k)], &QPushButton::clicked, w.ui.Zn[size_t(k)], [this, k] { Zn_Click(k); });
@@ -67,11 +67,6 @@ void MolarMode::end()
         w.ui.Z[size_t(i)]->setToolTip(w.st.CeskeNazvy[size_t(i)]);
 }
 
-void MolarMode::reset()
-{
-    m_input.clear();
-}
-
 void MolarMode::clearDigitFlag()
 {
     m_input.clearDigitFlag();
@@ -91,7 +86,7 @@ void MolarMode::MrCl_Click()
     w.focusBlank();
 }
 
-void MolarMode::click(int index)
+void MolarMode::click(int index, const QString &)
 {
     show(m_input.cellClick(w.ui.Z[size_t(index)]->caption(), w.st.Ar));
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "molar/FormulaInput.h"
-#include "window/Modes.h"
+#include "window/ModeUnit.h"
+
+class MainWindow;
 
 // The molar mass calculator: a formula put together from cell clicks, the keypad Zn(0..14) and a
 // few keys, its molar mass shown in Text(8) and put on the clipboard.
@@ -14,16 +16,14 @@ public:
     explicit MolarMode(MainWindow &window);
     void setUp() override;
     void end() override;
-    // Start-up: the formula is empty and its first multiplier is 1.
-    void reset();
     // Every cell click clears the "last input was a digit" flag first.
     void clearDigitFlag();
     // The number of groups in the formula.
     int groupCount() const;
     // The molar mass branch of Z_Click (with 20 groups a click does nothing).
-    void click(int index);
+    void click(int index, const QString &configuration) override;
     // The formula part of the window's key-release handler.
-    void keyUp(KeyCode keyCode);
+    void keyUp(KeyCode keyCode) override;
 
     // Keypad button 0..9, "*", "(", ")", "[", "]".
     void Zn_Click(int index);
@@ -39,5 +39,6 @@ private:
     void setFontSize(double points);
     void showMass(double m);
 
+    MainWindow &w;
     FormulaInput m_input;
 };

@@ -67,7 +67,8 @@ bool neverAsked(int n)
 
 } // namespace
 
-IdentificationTest::IdentificationTest(MainWindow &window) : ModeUnit(window)
+IdentificationTest::IdentificationTest(MainWindow &window, PositionTest &positionTest)
+    : w(window), m_positionTest(positionTest)
 {
     Ui &ui = w.ui;
     QObject::connect(ui.CT_obr->events(), &ControlEvents::clicked, &w, [this] { CT_obr_Click(); });
@@ -114,8 +115,8 @@ void IdentificationTest::setUp()
     ui.Spatne->show();
     // The series left out by the position test's boxes take the window's colour and so are
     // never asked.
-    w.positionTest().chbLant_MouseUp();
-    w.positionTest().chbAct_MouseUp();
+    m_positionTest.chbLant_MouseUp();
+    m_positionTest.chbAct_MouseUp();
 
     showAr();
     ui.CT_nazev->show();
@@ -193,7 +194,7 @@ void IdentificationTest::CT_obr_Click()
     if (captionNumber(ui.Dobre) + captionNumber(ui.Spatne) != 0) {
         setErr(QString());
         ui.CT_Timer->stop();
-        w.mnuCT_Click(); // a new game; the television stays away, as CT_Ar is shown
+        emit newGameRequested(); // the television stays away, as CT_Ar is shown
     }
     ui.CT_nazev->setFocus(Qt::OtherFocusReason);
 }
@@ -233,12 +234,12 @@ void IdentificationTest::endOfGame(OleColor windowColour)
     Ui &ui = w.ui;
     w.setWindowBackColor(windowColour);
     ui.CT_err->setBackColor(w.windowBackColor());
-    w.positionTest().chbLant_MouseUp();
-    w.positionTest().chbAct_MouseUp();
+    m_positionTest.chbLant_MouseUp();
+    m_positionTest.chbAct_MouseUp();
     ui.CT_obr->show();
 }
 
-void IdentificationTest::click(int index)
+void IdentificationTest::click(int index, const QString &)
 {
     Ui &ui = w.ui;
     if (!ui.CT_obr->isHidden() || gameOver())
@@ -326,7 +327,7 @@ void IdentificationTest::click(int index)
 }
 
 // The win animation: frames 6, 5, ... 0 and round again, on the television's screen.
-void IdentificationTest::timerStep()
+void IdentificationTest::timerTick()
 {
     int &faze = w.st.Faze;
     faze = faze >= 1 && faze <= 7 ? faze - 1 : 6;

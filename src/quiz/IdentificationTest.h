@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
 
-#include "window/Modes.h"
+#include "window/ModeUnit.h"
+
+class MainWindow;
+class PositionTest;
 #include "window/OleColor.h"
 
 class QLabel;
@@ -10,15 +13,16 @@ class QLabel;
 // Seven right answers win a game, two wrong ones lose it; between games the television shows.
 class IdentificationTest : public ModeUnit
 {
+    Q_OBJECT
 public:
-    explicit IdentificationTest(MainWindow &window);
+    IdentificationTest(MainWindow &window, PositionTest &positionTest);
     void prepare() override;
     void setUp() override;
     void end() override;
     // The identification branch of Z_Click.
-    void click(int index);
+    void click(int index, const QString &configuration) override;
     // This test's step of the shared timer's tick (the win animation).
-    void timerStep();
+    void timerTick() override;
 
     // Draws the next question and returns its relative atomic mass.
     double CT();
@@ -45,7 +49,13 @@ public:
     static constexpr int kWinningCount = 7;
     static constexpr int kLosingCount = 2;
 
+signals:
+    // A new game begins as the test itself begins: through the test's start handler.
+    void newGameRequested();
+
 private:
+    MainWindow &w;
+    PositionTest &m_positionTest;
     bool gameOver() const;
     void showAr();
     void endOfGame(OleColor windowColour);

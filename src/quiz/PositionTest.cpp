@@ -28,7 +28,7 @@ void addOne(Label *label)
 
 } // namespace
 
-PositionTest::PositionTest(MainWindow &window) : ModeUnit(window)
+PositionTest::PositionTest(MainWindow &window) : w(window)
 {
     QObject::connect(w.ui.chbLant, &QCheckBox::clicked, &w, [this] { chbLant_MouseUp(); });
     QObject::connect(w.ui.chbAct, &QCheckBox::clicked, &w, [this] { chbAct_MouseUp(); });
@@ -189,13 +189,13 @@ int PositionTest::drawQuestion()
     return candidates[size_t(k)];
 }
 
-bool PositionTest::click(int index)
+void PositionTest::click(int index, const QString &)
 {
     Ui &ui = w.ui;
     double value = 0;
     if (!readCount(value)) {
         notANumber();
-        return false;
+        return;
     }
 
     // Limited while still a double, so that a count far beyond any integer ("1e300", "-1e300")
@@ -221,7 +221,7 @@ bool PositionTest::click(int index)
 
     Label *asked = w.cell(w.st.Otazka);
     if (!asked)
-        return true;
+        return;
     asked->setForeColor(olecolor::kBlack);
     if (index == w.st.Otazka) {
         asked->setBackColor(kRight);
@@ -250,7 +250,6 @@ bool PositionTest::click(int index)
     w.st.Otazka = drawQuestion();
     ui.TestP->setCaption(ui.Z[size_t(w.st.Otazka)]->caption());
     w.focusBlank();
-    return true;
 }
 
 // The result box, then the record in the log when logging is on.

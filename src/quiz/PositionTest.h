@@ -1,7 +1,9 @@
 #pragma once
 #include <QTime>
 
-#include "window/Modes.h"
+#include "window/ModeUnit.h"
+
+class MainWindow;
 #include "window/OleColor.h"
 
 // The position test: the user clicks where the asked element stands.
@@ -12,8 +14,8 @@ public:
     void prepare() override;
     void setUp() override;
     void end() override;
-    // The position test branch of Z_Click; false when the click must end Z_Click at once.
-    bool click(int index);
+    // The position test branch of Z_Click.
+    void click(int index, const QString &configuration) override;
 
     // The check boxes that let the lanthanoids (58..71) and the elements from thorium on
     // (90..109) take part; the identification test calls them too. The mouse position and
@@ -33,6 +35,7 @@ public:
     static constexpr OleColor kWrong = 0xAAAAFF;
 
 private:
+    MainWindow &w;
     void seriesBox(int first, int last, bool included);
     // The question count as a number, or nothing when the box holds no number.
     bool readCount(double &value) const;

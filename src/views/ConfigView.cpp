@@ -39,7 +39,7 @@ void paintOrbitalBox(QPainter &painter, const Label &box)
 
 } // namespace
 
-ConfigView::ConfigView(MainWindow &window) : ModeUnit(window) {}
+ConfigView::ConfigView(MainWindow &window) : w(window) {}
 
 void ConfigView::setUp()
 {
@@ -109,7 +109,7 @@ void ConfigView::click(int index, const QString &configuration)
         box->setFont(font);
         box->setGeometryTw(box->leftTw(), 460, box->widthTw(), 200);
         box->setCaptionPainter({});
-        m_arrows[size_t(i)] = false;
+        box->setForeColorFixed(false);
     }
 
     int X = 1560, K = 0, E = 0;
@@ -166,10 +166,15 @@ void ConfigView::setArrows(int i, const QString &caption)
     box->setFont(font);
     box->setForeColor(kArrowColour);
     box->setCaption(caption);
-    m_arrows[size_t(i)] = true;
+    box->setForeColorFixed(true);
 }
 
 bool ConfigView::holdsArrows(int i) const
 {
-    return i >= 1 && i <= 20 && m_arrows[size_t(i)];
+    return i >= 1 && i <= 20 && w.ui.Konf[size_t(i)]->foreColorFixed();
+}
+
+void ConfigView::keyUp(KeyCode keyCode)
+{
+    w.arrowKeyUp(keyCode);
 }

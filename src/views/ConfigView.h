@@ -1,9 +1,10 @@
 #pragma once
 #include <QString>
 #include <QStringList>
-#include <array>
 
-#include "window/Modes.h"
+#include "window/ModeUnit.h"
+
+class MainWindow;
 #include "window/OleColor.h"
 
 // The electron configuration view: the configuration as text and as an orbital box diagram.
@@ -14,7 +15,9 @@ public:
     void setUp() override;
     void end() override;
     // The configuration branch of Z_Click, with the element's configuration string.
-    void click(int index, const QString &configuration);
+    void click(int index, const QString &configuration) override;
+    // The arrow keys move from element to element.
+    void keyUp(KeyCode keyCode) override;
     // True while box-diagram label Konf(i) shows arrows, whose colour the other-text colour leaves alone.
     bool holdsArrows(int i) const;
 
@@ -31,5 +34,5 @@ private:
     void El_Konf(int &K, int &J, int &X, int &E, int N);
     void setArrows(int i, const QString &caption);
 
-    std::array<bool, 21> m_arrows{};
+    MainWindow &w;
 };

@@ -18,7 +18,7 @@ QClipboard *clipboard()
 
 } // namespace
 
-NamesView::NamesView(MainWindow &window) : ModeUnit(window)
+NamesView::NamesView(MainWindow &window) : w(window)
 {
     for (int i = 1; i <= 8; ++i) {
         TextBox *box = w.ui.Text[size_t(i)];
@@ -69,7 +69,7 @@ void NamesView::end()
     w.focusBlank();
 }
 
-void NamesView::click(int index)
+void NamesView::click(int index, const QString &)
 {
     FormState &st = w.st;
     Ui &ui = w.ui;
@@ -84,6 +84,11 @@ void NamesView::click(int index)
     ui.Text[5]->setText(QString::number(index));
     ui.Text[6]->setText(numbertext::fromDouble(st.Ar));
     ui.Text[7]->setText(numbertext::fromFloat(st.Elneg));
+}
+
+void NamesView::keyUp(KeyCode keyCode)
+{
+    w.arrowKeyUp(keyCode);
 }
 
 void NamesView::Text_Click(int index)
@@ -106,7 +111,7 @@ void NamesView::Text_Click(int index)
     const bool empty = copied.isEmpty();
     const bool clipboardBox = index == 8;
     if (empty != clipboardBox) {
-        if (!w.isActive(Mode::Mr)) {
+        if (!w.activeModeHas(ModeTrait::KeepsClipboardBox)) {
             clipboard()->clear();
             ui.Text[8]->clear();
             ui.Frame->hide();

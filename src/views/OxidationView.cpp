@@ -52,7 +52,7 @@ const std::vector<OxidationNumber> &table()
 
 } // namespace
 
-OxidationView::OxidationView(MainWindow &window) : ModeUnit(window)
+OxidationView::OxidationView(MainWindow &window) : w(window)
 {
     for (int k = 0; k <= 11; ++k)
         QObject::connect(w.ui.Ox[size_t(k)], &QPushButton::clicked, &w, [this, k] { Ox_Click(k); });
@@ -103,7 +103,7 @@ void OxidationView::Ox_Click(int index)
     w.ui.lblOx->setCaption(QString());
 }
 
-void OxidationView::click(int index)
+void OxidationView::click(int index, const QString &)
 {
     for (int i = 1; i <= 109; ++i)
         if (w.ui.Z[size_t(i)]->backColor() != w.st.BgrS)

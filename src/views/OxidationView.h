@@ -2,7 +2,9 @@
 #include <QString>
 #include <vector>
 
-#include "window/Modes.h"
+#include "window/ModeUnit.h"
+
+class MainWindow;
 
 // The oxidation numbers view: the elements of a chosen oxidation number, and the oxidation
 // numbers of a clicked element.
@@ -13,7 +15,7 @@ public:
     void setUp() override;
     void end() override;
     // The oxidation branch of Z_Click.
-    void click(int index);
+    void click(int index, const QString &configuration) override;
     // Paints the elements of the number of button Ox(index).
     void Ox_Click(int index);
 
@@ -26,5 +28,6 @@ public:
     static QString shortText(int index);
 
 private:
+    MainWindow &w;
     std::vector<int> m_nebezna;
 };

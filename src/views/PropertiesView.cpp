@@ -29,7 +29,7 @@ constexpr int kDiscoveryLegendFirst = 5, kDiscoveryLegendLast = 9;
 
 } // namespace
 
-PropertiesView::PropertiesView(MainWindow &window) : ModeUnit(window)
+PropertiesView::PropertiesView(MainWindow &window) : w(window)
 {
     for (int k = 0; k <= 2; ++k)
         QObject::connect(w.ui.btnVl[size_t(k)], &QPushButton::clicked, &w, [this, k] { btnVl_Click(k); });
@@ -132,7 +132,7 @@ void PropertiesView::lblVl_Click(int index)
             w.ui.Z[size_t(i)]->setBackColor(pale);
 }
 
-void PropertiesView::timerStep()
+void PropertiesView::timerTick()
 {
     switch (w.st.Faze) {
     case 1:

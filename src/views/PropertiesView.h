@@ -1,5 +1,7 @@
 #pragma once
-#include "window/Modes.h"
+#include "window/ModeUnit.h"
+
+class MainWindow;
 #include "window/OleColor.h"
 
 // The properties view: the table coloured by state of matter, radioactivity or discovery.
@@ -10,7 +12,7 @@ public:
     void setUp() override;
     void end() override;
     // This view's step of the shared timer's tick: gallium, caesium and francium blink.
-    void timerStep();
+    void timerTick() override;
 
     // Paints the colouring of button btnVl(index): 0 state of matter, 1 radioactivity, 2 discovery.
     void btnVl_Click(int index);
@@ -21,6 +23,7 @@ public:
     static constexpr OleColor kPale = 0xB0FFFF;           // the others when a later period is
 
 private:
+    MainWindow &w;
     // The category colour, held by the legend label alone.
     OleColor legend(int index) const;
     void paint(std::initializer_list<int> elements, OleColor colour);

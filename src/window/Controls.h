@@ -159,6 +159,10 @@ public:
     void setCaption(const QString &c) { setText(c); }
     void setBorder(bool single);
     bool border() const { return m_border; }
+    // A text colour that belongs to what the label shows (the arrows of an orbital box), which
+    // the other-text colour leaves alone.
+    void setForeColorFixed(bool on) { m_foreColorFixed = on; }
+    bool foreColorFixed() const { return m_foreColorFixed; }
     // A picture resource drawn at `size`, scaled to the label. It is drawn when first needed:
     // before the label first shows, or when asked for.
     void setPicture(const char *path, QSize size);
@@ -180,6 +184,7 @@ private:
 
     CaptionPainter m_captionPainter;
     bool m_border = false;
+    bool m_foreColorFixed = false;
 };
 
 class TextBox : public MouseEvents<QLineEdit>, public Control

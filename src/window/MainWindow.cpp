@@ -9,13 +9,6 @@
 #include <QTimer>
 
 #include "Version.h"
-#include "molar/MolarMode.h"
-#include "quiz/IdentificationTest.h"
-#include "quiz/PositionTest.h"
-#include "views/ConfigView.h"
-#include "views/NamesView.h"
-#include "views/OxidationView.h"
-#include "views/PropertiesView.h"
 #include "window/Layout.h"
 #include "window/Pictures.h"
 #include "window/Twips.h"
@@ -39,9 +32,12 @@ void findAll(const layout::ControlMap &map, const char *name, std::array<T *, N>
 
 } // namespace
 
-MainWindow::MainWindow(Services services, QWidget *parent)
+MainWindow::MainWindow(std::vector<ModeRow> modes, Services services, QWidget *parent)
     : QMainWindow(parent), m_services(std::move(services))
 {
+    m_modes.resize(modes.size());
+    for (size_t m = 0; m < modes.size(); ++m)
+        m_modes[m].row = std::move(modes[m]);
     if (!m_services.dialogs)
         m_services.dialogs = std::make_shared<DesktopDialogs>();
     if (!m_services.random || !m_services.now) {
@@ -68,19 +64,16 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     setWindowBackColor(m_windowBack); // the designed light blue, until the settings say otherwise
     buildControls();
     buildMenu();
+    findModeControls();
     ui.CT_Timer = new TickTimer(90, this);
     connect(ui.CT_Timer, &TickTimer::timeout, this, [this] { CT_Timer_Timer(); });
 
-    m_names = std::make_unique<NamesView>(*this);
-    m_config = std::make_unique<ConfigView>(*this);
-    m_oxidation = std::make_unique<OxidationView>(*this);
-    m_properties = std::make_unique<PropertiesView>(*this);
-    m_molar = std::make_unique<MolarMode>(*this);
-    m_position = std::make_unique<PositionTest>(*this);
-    m_identification = std::make_unique<IdentificationTest>(*this);
-
     connectHandlers();
     qApp->installEventFilter(this);
+}
+
+void MainWindow::start()
+{
     Form_Load();
     resize(sizeHint());
 }
@@ -277,8 +270,6 @@ QImage MainWindow::snapshot()
 
 void MainWindow::Form_KeyUp(KeyCode keyCode)
 {
-    if (isActive(Mode::Nazvy) || isActive(Mode::Eln))
-        arrowKeyUp(keyCode);
-    if (isActive(Mode::Mr))
-        m_molar->keyUp(keyCode);
+    if (ModeUnit *unit = activeUnit())
+        unit->keyUp(keyCode);
 }

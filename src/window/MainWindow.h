@@ -2,11 +2,13 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "window/Controls.h"
 #include "window/GroupSchemes.h"
 #include "window/HeldKeys.h"
-#include "window/Modes.h"
+#include "window/ModeRow.h"
+#include "window/ModeUnit.h"
 #include "window/OleColor.h"
 #include "window/Platform.h"
 #include "window/SettingsFile.h"
@@ -14,13 +16,6 @@
 
 class QAction;
 class QMenu;
-class NamesView;
-class ConfigView;
-class OxidationView;
-class PropertiesView;
-class MolarMode;
-class PositionTest;
-class IdentificationTest;
 
 // The controls of the main window, by their design names. Arrays are indexed as designed
 // (Z(0..109), Perioda(1..7), Skupina(1..18), Text(1..8) ...); unused slots are null.
@@ -60,9 +55,8 @@ struct Ui {
 
     TickTimer *CT_Timer = nullptr;
 
-    // Menu items.
-    QAction *mnuNazvy = nullptr, *mnuEln = nullptr, *mnuOx = nullptr, *mnuMr = nullptr, *mnuVl = nullptr;
-    QAction *mnuTest = nullptr, *mnuPoz = nullptr, *mnuCT = nullptr;
+    // The window's own menu items; the modes' items are the mode controller's (modeItem).
+    QAction *mnuTest = nullptr;
     QAction *mnuOptions = nullptr, *mnuPismo = nullptr, *mnuBarvy0 = nullptr;
     QAction *mnuBarvyBgr = nullptr, *mnuBarvyClick = nullptr, *mnuBarvyTemp = nullptr, *mnuBarvy = nullptr,
             *mnuBarvaZn = nullptr, *mnuBarvaP = nullptr;
@@ -101,11 +95,14 @@ struct FormState {
     QString searchText; // keyboard search
 };
 
+// The main window: its controls, menu, start-up and settings, hover marks, the shared timer,
+// keyboard search, fonts and colours, and the mode controller, which knows the modes only by the
+// rows it is made with and drives their units through ModeUnit.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit MainWindow(Services services = Services::desktop(), QWidget *parent = nullptr);
+    MainWindow(std::vector<ModeRow> modes, Services services = Services::desktop(), QWidget *parent = nullptr);
     ~MainWindow() override;
 
     Ui ui;
@@ -117,7 +114,9 @@ public:
                  Dialogs::Icon icon = Dialogs::Icon::None);
     double random() { return m_services.random(); }
 
-    // Start-up and shut-down.
+    // Start-up, once the modes' units are in place: Form_Load, then the window takes its size.
+    void start();
+    // Reads the settings and restores the saved mode.
     void Form_Load();
     void Form_Activate();
     void Form_Unload();
@@ -128,27 +127,20 @@ public:
     // Shut-down without writing the settings file (used by snapshots).
     void setSaveOnClose(bool on) { m_saveOnClose = on; }
 
-    // Modes: a mode is active exactly while its menu item is disabled.
-    bool isActive(Mode m) const;
-    QAction *modeItem(Mode m) const;
-    QWidget *markerControl(Mode m) const;
-    void startMode(Mode m);
-    void endMode(Mode m);
-
-    void mnuNazvy_Click() { startMode(Mode::Nazvy); }
-    void mnuEln_Click() { startMode(Mode::Eln); }
-    void mnuOx_Click() { startMode(Mode::Ox); }
-    void mnuMr_Click() { startMode(Mode::Mr); }
-    void mnuVl_Click() { startMode(Mode::Vl); }
-    void mnuPoz_Click() { startMode(Mode::Poz); }
-    void mnuCT_Click() { startMode(Mode::CT); }
-    void KonecNazvy() { endMode(Mode::Nazvy); }
-    void KonecEln() { endMode(Mode::Eln); }
-    void KonecOx() { endMode(Mode::Ox); }
-    void KonecMr() { endMode(Mode::Mr); }
-    void KonecVl() { endMode(Mode::Vl); }
-    void KonecPozice() { endMode(Mode::Poz); }
-    void KonecCT() { endMode(Mode::CT); }
+    // Modes, by their rows' indices: a mode is active exactly while its menu item is disabled.
+    int modeCount() const { return int(m_modes.size()); }
+    const ModeRow &modeRow(ModeId m) const { return m_modes[size_t(m)].row; }
+    void setModeUnit(ModeId m, std::unique_ptr<ModeUnit> unit);
+    ModeUnit &modeUnit(ModeId m) const { return *m_modes[size_t(m)].unit; }
+    bool isActive(ModeId m) const;
+    // Whether an active mode has `trait`.
+    bool activeModeHas(ModeTrait trait) const;
+    QAction *modeItem(ModeId m) const { return m_modes[size_t(m)].item; }
+    QWidget *markerControl(ModeId m) const { return m_modes[size_t(m)].marker; }
+    // A start handler: guard, ending the others, the mode's set-up, its menu items, its marker.
+    void startMode(ModeId m);
+    // An ending routine.
+    void endMode(ModeId m);
 
     // Looks element `index` up into the current-element fields (Prvek, NazevLat, Ar ...);
     // false for an index that names no cell.
@@ -156,7 +148,6 @@ public:
     // The one click handler of the element cells; also called to show an element without a click.
     void Z_Click(int index);
     void Z_DblClick(int index);
-
     // Group numbering.
     QAction *schemeItem(groups::Scheme scheme) const;
     void chooseScheme(groups::Scheme scheme); // runs that scheme's menu handler
@@ -189,7 +180,7 @@ public:
     // selected cell, or one a view has coloured, keeps its colour.
     void unmarkCell(int index);
 
-    // Keys: typed characters (keyboard search) and key releases (arrows, formula entry).
+    // Keys: typed characters (keyboard search) and key releases (to the active mode).
     void Form_KeyPress(int keyAscii);
     // Every key release, any key, by its physical key's code.
     void Form_KeyUp(KeyCode keyCode);
@@ -221,17 +212,11 @@ public:
     void focusBlank();
     QWidget *client() const { return m_client; }
 
-    NamesView &names() { return *m_names; }
-    ConfigView &config() { return *m_config; }
-    OxidationView &oxidation() { return *m_oxidation; }
-    PropertiesView &properties() { return *m_properties; }
-    MolarMode &molar() { return *m_molar; }
-    PositionTest &positionTest() { return *m_position; }
-    IdentificationTest &identification() { return *m_identification; }
-
 signals:
     // A mode's ending routine has run.
-    void modeEnded(Mode mode);
+    void modeEnded(ModeId mode);
+    // Z_Click's prologue: the element has been looked up; the active mode's branch follows.
+    void cellClicked(int index);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -243,11 +228,13 @@ protected:
 private:
     void buildControls();
     void buildMenu();
+    void findModeControls();
     void connectHandlers();
     void applyGroupCaptions(int scheme);
     void readSettingsFile(bool &opened);
     void writeSettingsFile();
-    ModeUnit &unit(Mode m);
+    // The unit of the active mode, or null.
+    ModeUnit *activeUnit() const;
     void snapBackSize();
     bool headerMarksAllowed() const;
     void seriesHover(const QString &name, int leader, int first, int last);
@@ -260,11 +247,14 @@ private:
     HeldKeys m_heldKeys;
     bool m_placed = false; // centred on the screen when first shown
 
-    std::unique_ptr<NamesView> m_names;
-    std::unique_ptr<ConfigView> m_config;
-    std::unique_ptr<OxidationView> m_oxidation;
-    std::unique_ptr<PropertiesView> m_properties;
-    std::unique_ptr<MolarMode> m_molar;
-    std::unique_ptr<PositionTest> m_position;
-    std::unique_ptr<IdentificationTest> m_identification;
+    // One mode: its row, what the row names in this window, and its unit.
+    struct ModeSlot {
+        ModeRow row;
+        QAction *item = nullptr;
+        QWidget *marker = nullptr;
+        QWidget *guard = nullptr;
+        std::vector<QAction *> disables;
+        std::unique_ptr<ModeUnit> unit;
+    };
+    std::vector<ModeSlot> m_modes;
 };

@@ -71,20 +71,18 @@ void MainWindow::buildMenu()
             handler();
         });
     };
-    auto addModeItems = [&](QWidget *menu, const char *parent) {
-        for (Mode m : kAllModes) {
-            const ModeMenuItem where = modeMenuItem(m);
-            if ((where.parent == nullptr) != (parent == nullptr)
-                || (parent && std::strcmp(where.parent, parent) != 0))
+    auto addModeItems = [&](QWidget *menu, const char *name) {
+        for (ModeId m = 0; m < modeCount(); ++m) {
+            ModeSlot &mode = m_modes[size_t(m)];
+            const char *stands = mode.row.menu;
+            if ((stands == nullptr) != (name == nullptr) || (name && std::strcmp(stands, name) != 0))
                 continue;
-            auto *action = new QAction(menuText(where.caption), menu);
-            menu->addAction(action);
-            action->setObjectName(QString::fromLatin1(where.name));
-            ui.*where.item = action;
-            connectItem(action, [this, m] { startMode(m); });
+            mode.item = new QAction(menuText(mode.row.caption), menu);
+            menu->addAction(mode.item);
+            mode.item->setObjectName(QString::fromLatin1(mode.row.item));
+            connectItem(mode.item, [this, m] { startMode(m); });
         }
     };
-
     addModeItems(bar, nullptr);
     std::map<QString, QWidget *> menus;
     for (const MenuRow &row : kMenu) {

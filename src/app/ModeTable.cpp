@@ -35,7 +35,16 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
                       {Mode::Vl, Item}, {Mode::Ox, Item}},
           .guard = nullptr,
           .traits = T::HeaderMarks | T::SelectionBlink | T::HoverClearsKeypad},
-         [](UnitParts &p) -> std::unique_ptr<ModeUnit> { return std::make_unique<NamesView>(p.window); }},
+         [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
+             const Ui &ui = p.window.ui;
+             return std::make_unique<NamesView>(p.window, NamesControls{.Text = ui.Text,
+                                                                        .Data = ui.Data,
+                                                                        .Czech = ui.Czech,
+                                                                        .Latin = ui.Latin,
+                                                                        .English = ui.English,
+                                                                        .German = ui.German,
+                                                                        .Frame = ui.Frame});
+         }},
 
         {{.stav = "Eln",
           .item = "mnuEln",
@@ -48,7 +57,11 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
                       {Mode::Ox, Item}, {Mode::Vl, Item}},
           .guard = nullptr,
           .traits = T::HeaderMarks | T::SelectionBlink},
-         [](UnitParts &p) -> std::unique_ptr<ModeUnit> { return std::make_unique<ConfigView>(p.window); }},
+         [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
+             const Ui &ui = p.window.ui;
+             return std::make_unique<ConfigView>(
+                 p.window, ConfigControls{.NazevCfg = ui.NazevCfg, .Pr = ui.Pr, .Konf = ui.Konf, .Konfig = ui.Konfig});
+         }},
 
         {{.stav = "OxCisla",
           .item = "mnuOx",
@@ -61,7 +74,10 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
                       {Mode::Vl, Item}},
           .guard = nullptr,
           .traits = T::HeaderMarks | T::SelectionBlink},
-         [](UnitParts &p) -> std::unique_ptr<ModeUnit> { return std::make_unique<OxidationView>(p.window); }},
+         [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
+             const Ui &ui = p.window.ui;
+             return std::make_unique<OxidationView>(p.window, OxidationControls{.Ox = ui.Ox, .lblOx = ui.lblOx});
+         }},
 
         {{.stav = "Mr",
           .item = "mnuMr",
@@ -74,7 +90,14 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
                       {Mode::Ox, Item}, {Mode::Vl, Item}},
           .guard = nullptr,
           .traits = T::HoverClearsKeypad | T::NoKeySearch | T::KeepsClipboardBox | T::DoubleClickIsClick},
-         [](UnitParts &p) -> std::unique_ptr<ModeUnit> { return std::make_unique<MolarMode>(p.window); }},
+         [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
+             const Ui &ui = p.window.ui;
+             return std::make_unique<MolarMode>(p.window, MolarControls{.Vzorec = ui.Vzorec,
+                                                                        .Zn = ui.Zn,
+                                                                        .MrCl = ui.MrCl,
+                                                                        .Text8 = ui.Text[8],
+                                                                        .Frame = ui.Frame});
+         }},
 
         {{.stav = "Vlastnosti",
           .item = "mnuVl",
@@ -87,7 +110,10 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
                       {Mode::Ox, Item}},
           .guard = nullptr,
           .traits = T::TimerSurvivesHover},
-         [](UnitParts &p) -> std::unique_ptr<ModeUnit> { return std::make_unique<PropertiesView>(p.window); }},
+         [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
+             const Ui &ui = p.window.ui;
+             return std::make_unique<PropertiesView>(p.window, PropertiesControls{.btnVl = ui.btnVl, .lblVl = ui.lblVl});
+         }},
 
         {{.stav = "Test Pozice",
           .item = "mnuPoz",

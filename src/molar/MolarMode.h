@@ -1,8 +1,21 @@
 #pragma once
+#include <array>
+
 #include "molar/FormulaInput.h"
+#include "window/Controls.h"
 #include "window/ModeUnit.h"
 
-class MainWindow;
+class ModeHost;
+
+// The calculator's own controls: the formula Vzorec, the keypad Zn(0..14) and "C", and the box
+// Text(8) in its frame, which shows the mass.
+struct MolarControls {
+    Label *Vzorec = nullptr;
+    std::array<Button *, 15> Zn{};
+    Button *MrCl = nullptr;
+    TextBox *Text8 = nullptr;
+    FrameBox *Frame = nullptr;
+};
 
 // The molar mass calculator: a formula put together from cell clicks, the keypad Zn(0..14) and a
 // few keys, its molar mass shown in Text(8) and put on the clipboard.
@@ -13,7 +26,7 @@ public:
     static constexpr double kVzorecNormal = 9.75;
     static constexpr double kVzorecSmall = 8.25;
 
-    explicit MolarMode(MainWindow &window);
+    MolarMode(ModeHost &host, const MolarControls &controls);
     void setUp() override;
     void end() override;
     // Every cell click clears the "last input was a digit" flag first.
@@ -39,6 +52,7 @@ private:
     void setFontSize(double points);
     void showMass(double m);
 
-    MainWindow &w;
+    ModeHost &host;
+    MolarControls ui;
     FormulaInput m_input;
 };

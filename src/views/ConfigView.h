@@ -1,17 +1,27 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <array>
 
+#include "window/Controls.h"
 #include "window/ModeUnit.h"
-
-class MainWindow;
 #include "window/OleColor.h"
+
+class ModeHost;
+
+// The configuration view's own controls: the element's name and number, the labels Konfig(1..10)
+// of the configuration as text and the box diagram Konf(1..20).
+struct ConfigControls {
+    Label *NazevCfg = nullptr, *Pr = nullptr;
+    std::array<Label *, 21> Konf{};
+    std::array<Label *, 11> Konfig{};
+};
 
 // The electron configuration view: the configuration as text and as an orbital box diagram.
 class ConfigView : public ModeUnit
 {
 public:
-    explicit ConfigView(MainWindow &window);
+    ConfigView(ModeHost &host, const ConfigControls &controls);
     void setUp() override;
     void end() override;
     // The configuration branch of Z_Click, with the element's configuration string.
@@ -34,5 +44,6 @@ private:
     void El_Konf(int &K, int &J, int &X, int &E, int N);
     void setArrows(int i, const QString &caption);
 
-    MainWindow &w;
+    ModeHost &host;
+    ConfigControls ui;
 };

@@ -1,17 +1,25 @@
 #pragma once
 #include <QString>
+#include <array>
 #include <vector>
 
+#include "window/Controls.h"
 #include "window/ModeUnit.h"
 
-class MainWindow;
+class ModeHost;
+
+// The oxidation view's own controls: the number buttons Ox(0..11) and the caption lblOx.
+struct OxidationControls {
+    std::array<Button *, 12> Ox{};
+    Label *lblOx = nullptr;
+};
 
 // The oxidation numbers view: the elements of a chosen oxidation number, and the oxidation
 // numbers of a clicked element.
 class OxidationView : public ModeUnit
 {
 public:
-    explicit OxidationView(MainWindow &window);
+    OxidationView(ModeHost &host, const OxidationControls &controls);
     void setUp() override;
     void end() override;
     // The oxidation branch of Z_Click.
@@ -28,6 +36,9 @@ public:
     static QString shortText(int index);
 
 private:
-    MainWindow &w;
+    void clearCells();
+
+    ModeHost &host;
+    OxidationControls ui;
     std::vector<int> m_nebezna;
 };

@@ -12,6 +12,14 @@ void MainWindow::setCellBack(int index, OleColor colour)
         c->setBackColor(colour);
 }
 
+void MainWindow::selectCell(int index)
+{
+    st.PosledniZ = 0;
+    setCellBack(st.lastClickedCell, st.BgrS);
+    setCellBack(index, st.BgrA);
+    st.lastClickedCell = index;
+}
+
 void MainWindow::markCell(int index)
 {
     Label *c = cell(index);

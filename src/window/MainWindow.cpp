@@ -181,6 +181,11 @@ void MainWindow::message(const QString &text, const QString &title, Dialogs::Ico
     m_services.dialogs->message(this, text, title.isEmpty() ? kAppTitle : title, icon);
 }
 
+bool MainWindow::logEnabled() const
+{
+    return ui.mnuLog->isChecked();
+}
+
 void MainWindow::focusBlank()
 {
     ui.Blank->setFocus(Qt::OtherFocusReason);

@@ -7,6 +7,7 @@
 #include "window/Controls.h"
 #include "window/GroupSchemes.h"
 #include "window/HeldKeys.h"
+#include "window/ModeHost.h"
 #include "window/ModeRow.h"
 #include "window/ModeUnit.h"
 #include "window/OleColor.h"
@@ -65,26 +66,17 @@ struct Ui {
     QAction *mnuAutor = nullptr;
 };
 
-// The form-level fields of the main window.
-struct FormState {
+// The form-level fields of the main window. The colour roles, the current element and the
+// tests' questions are the parts the units see through ModeHost.
+struct FormState : ColourRoles, CurrentElement, TestQuestions {
     // Settings (start-up sets the defaults, then reads Alkemo.ini).
     QString StavText;
     QString fontName;
     double fontSize = 10;
     bool bold = false;
     bool italic = false;
-    OleColor BgrS = 0, BgrA = 0, BgrT = 0, Bgr = 0, FontColor = 0, FontColorZn = 0;
 
-    // The current element, written by every lookup.
-    qint16 Prvek = 0;
-    QString NazevLat, NazevAng, NazevNem;
-    double Ar = 0;
-    float Elneg = 0;
     std::array<QString, 111> CeskeNazvy; // the cells' tooltips as they were at start-up
-
-    // Tests: the pending question (0 = none) and the element asked last by either test.
-    int Otazka = 0;
-    qint16 MinulaOtazka = 0;
 
     // Hover and selection.
     int PosledniZ = 0;       // the hover cell, on which the selection blink acts
@@ -98,7 +90,7 @@ struct FormState {
 // The main window: its controls, menu, start-up and settings, hover marks, the shared timer,
 // keyboard search, fonts and colours, and the mode controller, which knows the modes only by the
 // rows it is made with and drives their units through ModeUnit.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public ModeHost
 {
     Q_OBJECT
 public:
@@ -109,10 +101,32 @@ public:
     FormState st;
 
     Services &services() { return m_services; }
-    // A message box through the dialog seam; an empty title means the application's title.
+    // What the units use (ModeHost).
+    Label *cell(int index) const override;
+    void setCellBack(int index, OleColor colour) override;
+    void selectCell(int index) override;
+    const ColourRoles &colours() const override { return st; }
+    OleColor windowBackColor() const override { return m_windowBack; }
+    void setWindowBackColor(OleColor c) override;
+    CurrentElement &element() override { return st; }
+    const std::array<QString, 111> &CeskeNazvy() const override { return st.CeskeNazvy; }
+    bool lookUp(int index, QString *configuration = nullptr) override;
+    void Z_Click(int index) override;
+    TestQuestions &questions() override { return st; }
+    // A message box through the dialog seam.
     void message(const QString &text, const QString &title = QString(),
-                 Dialogs::Icon icon = Dialogs::Icon::None);
-    double random() { return m_services.random(); }
+                 Dialogs::Icon icon = Dialogs::Icon::None) override;
+    double random() override { return m_services.random(); }
+    QDateTime now() override { return m_services.now(); }
+    void focusBlank() override;
+    bool logEnabled() const override;
+    bool activeModeHas(ModeTrait trait) const override;
+    TickTimer &timer() override { return *ui.CT_Timer; }
+    int Faze() const override { return st.Faze; }
+    void setFaze(int phase) override { st.Faze = phase; }
+    // The shared timer's tick. Called by the timer, and directly to start it: a direct call while
+    // it is stopped starts it; while it runs, it acts as one extra tick.
+    void CT_Timer_Timer() override;
 
     // Start-up, once the modes' units are in place: Form_Load, then the window takes its size.
     void start();
@@ -133,8 +147,6 @@ public:
     void setModeUnit(ModeId m, std::unique_ptr<ModeUnit> unit);
     ModeUnit &modeUnit(ModeId m) const { return *m_modes[size_t(m)].unit; }
     bool isActive(ModeId m) const;
-    // Whether an active mode has `trait`.
-    bool activeModeHas(ModeTrait trait) const;
     QAction *modeItem(ModeId m) const { return m_modes[size_t(m)].item; }
     QWidget *markerControl(ModeId m) const { return m_modes[size_t(m)].marker; }
     // A start handler: guard, ending the others, the mode's set-up, its menu items, its marker.
@@ -142,11 +154,7 @@ public:
     // An ending routine.
     void endMode(ModeId m);
 
-    // Looks element `index` up into the current-element fields (Prvek, NazevLat, Ar ...);
-    // false for an index that names no cell.
-    bool lookUp(int index, QString *configuration = nullptr);
-    // The one click handler of the element cells; also called to show an element without a click.
-    void Z_Click(int index);
+    // The one click handler of the element cells is Z_Click (above); a double click:
     void Z_DblClick(int index);
     // Group numbering.
     QAction *schemeItem(groups::Scheme scheme) const;
@@ -167,13 +175,6 @@ public:
     void Form_Click();
     void AboutBox_MouseMove();
 
-    // The shared timer's tick.
-    void CT_Timer_Timer();
-    static constexpr int kBlinkInterval = 350; // ms between the two colours of a blinking cell
-
-    // Cell n (0..109), or null for any other index.
-    Label *cell(int index) const;
-    void setCellBack(int index, OleColor colour);
     // Marks cell n with BgrT when it shows the plain background BgrS.
     void markCell(int index);
     // Takes a hover mark (or the lit phase of the blink) off cell n: BgrT goes back to BgrS; a
@@ -184,15 +185,11 @@ public:
     void Form_KeyPress(int keyAscii);
     // Every key release, any key, by its physical key's code.
     void Form_KeyUp(KeyCode keyCode);
-    // The arrow keys of the names and configuration views.
-    void arrowKeyUp(KeyCode keyCode);
 
     // Settings, fonts and colours.
     void applyBgr();
     // The other-text colour; start-up also colours the legend of the question count.
     void applyFontColor(bool includePocet = false);
-    OleColor windowBackColor() const { return m_windowBack; }
-    void setWindowBackColor(OleColor c);
     void mnuLog_Click();
     void mnuLogClear_Click();
     void mnuPismo_Click();
@@ -209,7 +206,6 @@ public:
     void AboutBox_Click();
     void mnuAutor_Click() { AboutBox_Click(); }
 
-    void focusBlank();
     QWidget *client() const { return m_client; }
 
 signals:

@@ -1,7 +1,6 @@
 #include "window/MainWindow.h"
 
-// One tick of the window's one timer. Called by the timer, and directly to start it: a direct
-// call while it is stopped starts it; while it runs, it acts as one extra tick.
+// One tick of the window's one timer.
 void MainWindow::CT_Timer_Timer()
 {
     if (!ui.CT_Timer->isActive()) {

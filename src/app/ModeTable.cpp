@@ -5,6 +5,7 @@
 #include "molar/MolarMode.h"
 #include "quiz/IdentificationTest.h"
 #include "quiz/PositionTest.h"
+#include "quiz/QuizPanel.h"
 #include "views/ConfigView.h"
 #include "views/NamesView.h"
 #include "views/OxidationView.h"
@@ -12,6 +13,20 @@
 #include "window/MainWindow.h"
 
 namespace app {
+
+std::shared_ptr<QuizPanel> UnitParts::quizPanel()
+{
+    if (!m_quizPanel) {
+        const Ui &ui = window.ui;
+        m_quizPanel = std::make_shared<QuizPanel>(window, QuizControls{.Dobre = ui.Dobre,
+                                                                       .Spatne = ui.Spatne,
+                                                                       .chbLant = ui.chbLant,
+                                                                       .chbAct = ui.chbAct,
+                                                                       .PocetPr = ui.PocetPr});
+    }
+    return m_quizPanel;
+}
+
 namespace {
 
 constexpr ActiveTest Marker = ActiveTest::Marker;
@@ -127,9 +142,9 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .guard = nullptr,
           .traits = {}},
          [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
-             auto unit = std::make_unique<PositionTest>(p.window);
-             p.positionTest = unit.get();
-             return unit;
+             const Ui &ui = p.window.ui;
+             return std::make_unique<PositionTest>(p.window, PositionControls{.TestP = ui.TestP, .Pocet = ui.Pocet},
+                                                   p.quizPanel());
          }},
 
         // The test shows its marker, the mass, once a game begins; while its television shows,
@@ -146,7 +161,17 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .guard = "CT_obr",
           .traits = T::BackgroundKeepsMarks},
          [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
-             return std::make_unique<IdentificationTest>(p.window, *p.positionTest);
+             const Ui &ui = p.window.ui;
+             return std::make_unique<IdentificationTest>(p.window,
+                                                         IdentificationControls{.CT_nazev = ui.CT_nazev,
+                                                                                .CT_znacka = ui.CT_znacka,
+                                                                                .CT_Ar = ui.CT_Ar,
+                                                                                .CT_err = ui.CT_err,
+                                                                                .CT_stop = ui.CT_stop,
+                                                                                .CT_obr = ui.CT_obr,
+                                                                                .Atom = ui.Atom,
+                                                                                .client = p.window.client()},
+                                                         p.quizPanel());
          }},
     }};
     return kModes;

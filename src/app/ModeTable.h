@@ -7,14 +7,20 @@
 #include "window/ModeUnit.h"
 
 class MainWindow;
-class PositionTest;
+class QuizPanel;
 
 namespace app {
 
 // What the units' factories draw on: the window, and the pieces units share.
 struct UnitParts {
+    explicit UnitParts(MainWindow &w) : window(w) {}
+
     MainWindow &window;
-    PositionTest *positionTest = nullptr; // made before the identification test, which uses it
+    // What the two tests share, made for the first of them.
+    std::shared_ptr<QuizPanel> quizPanel();
+
+private:
+    std::shared_ptr<QuizPanel> m_quizPanel;
 };
 
 // One mode: everything the window needs to know of it, and how its unit is made.

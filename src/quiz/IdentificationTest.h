@@ -1,13 +1,25 @@
 #pragma once
 #include <QString>
+#include <array>
+#include <memory>
 
+#include "window/Controls.h"
 #include "window/ModeUnit.h"
-
-class MainWindow;
-class PositionTest;
 #include "window/OleColor.h"
 
+class ModeHost;
 class QLabel;
+class QuizPanel;
+
+// The identification test's own controls: the mass CT_Ar, the boxes for the name and the
+// symbol, the message CT_err, the television CT_obr with its caption CT_stop, the frames
+// Atom(0..6) of the win animation, and the area the animation is shown on.
+struct IdentificationControls {
+    TextBox *CT_nazev = nullptr, *CT_znacka = nullptr;
+    Label *CT_Ar = nullptr, *CT_err = nullptr, *CT_stop = nullptr, *CT_obr = nullptr;
+    std::array<Label *, 7> Atom{};
+    QWidget *client = nullptr;
+};
 
 // The identification test: from the relative atomic mass to the name, the symbol and the place.
 // Seven right answers win a game, two wrong ones lose it; between games the television shows.
@@ -15,7 +27,7 @@ class IdentificationTest : public ModeUnit
 {
     Q_OBJECT
 public:
-    IdentificationTest(MainWindow &window, PositionTest &positionTest);
+    IdentificationTest(ModeHost &host, const IdentificationControls &controls, std::shared_ptr<QuizPanel> quiz);
     void prepare() override;
     void setUp() override;
     void end() override;
@@ -40,8 +52,6 @@ public:
     // The label that shows the current frame of the win animation on the television screen.
     QLabel *animation() const { return m_animation; }
 
-    static constexpr OleColor kRight = 0xAAFFAA;
-    static constexpr OleColor kWrong = 0xAAAAFF;
     static constexpr OleColor kInstructionsBack = 0x80FFFF;
     static constexpr OleColor kStartColour = 0xA00000;
     static constexpr OleColor kStopColour = 0x0000FF;
@@ -54,11 +64,12 @@ signals:
     void newGameRequested();
 
 private:
-    MainWindow &w;
-    PositionTest &m_positionTest;
     bool gameOver() const;
     void showAr();
     void endOfGame(OleColor windowColour);
 
+    ModeHost &host;
+    IdentificationControls ui;
+    std::shared_ptr<QuizPanel> quiz;
     QLabel *m_animation = nullptr;
 };

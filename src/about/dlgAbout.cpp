@@ -145,6 +145,12 @@ dlgAbout::dlgAbout(Dialogs &dialogs, QWidget *parent) : MouseEvents<QDialog>(par
     Form_Load();
 }
 
+void showAbout(Dialogs &dialogs, QWidget *parent)
+{
+    dlgAbout about(dialogs, parent);
+    about.exec();
+}
+
 void dlgAbout::Form_Load()
 {
     Frame->setTitle(QLatin1Char(' ') + kAppTitle + QStringLiteral(" – chemické prvky") + QStringLiteral("  ")

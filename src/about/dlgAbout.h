@@ -88,3 +88,6 @@ private:
     Dialogs &m_dialogs;
     int m_phase = 1;
 };
+
+// Shows the about window modally; it lives only while it is shown.
+void showAbout(Dialogs &dialogs, QWidget *parent);

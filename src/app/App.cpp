@@ -1,8 +1,10 @@
 #include "app/App.h"
 
+#include "about/dlgAbout.h"
 #include "app/ModeTable.h"
 #include "molar/MolarMode.h"
 #include "quiz/IdentificationTest.h"
+#include "quiz/LogMenu.h"
 #include "quiz/PositionTest.h"
 #include "views/ConfigView.h"
 #include "views/NamesView.h"
@@ -33,6 +35,8 @@ void wire(MainWindow &w)
     // Every cell click, in any mode, ends the calculator's digit entry.
     QObject::connect(&w, &MainWindow::cellClicked, &molar(w), &MolarMode::clearDigitFlag);
     QObject::connect(&identification(w), &IdentificationTest::newGameRequested, &w, [&w] { mnuCT_Click(w); });
+    QObject::connect(&w, &MainWindow::aboutRequested, &w, [&w] { showAbout(*w.services().dialogs, &w); });
+    QObject::connect(&w, &MainWindow::logClearRequested, &w, [&w] { results::clearLogAsked(w); });
 }
 
 } // namespace

@@ -191,7 +191,8 @@ public:
     // The other-text colour; start-up also colours the legend of the question count.
     void applyFontColor(bool includePocet = false);
     void mnuLog_Click();
-    void mnuLogClear_Click();
+    // Asks for the log to be started afresh (logClearRequested).
+    void mnuLogClear_Click() { emit logClearRequested(); }
     void mnuPismo_Click();
     void mnuBarvyBgr_Click();
     void mnuBarvyClick_Click();
@@ -202,8 +203,8 @@ public:
     OleColor Barva(OleColor current);
     void Pismo();
 
-    // About window.
-    void AboutBox_Click();
+    // Asks for the about window (aboutRequested).
+    void AboutBox_Click() { emit aboutRequested(); }
     void mnuAutor_Click() { AboutBox_Click(); }
 
     QWidget *client() const { return m_client; }
@@ -213,6 +214,8 @@ signals:
     void modeEnded(ModeId mode);
     // Z_Click's prologue: the element has been looked up; the active mode's branch follows.
     void cellClicked(int index);
+    void aboutRequested();
+    void logClearRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -104,3 +104,9 @@ void MainWindow::buildMenu()
         ui.*row.item = action;
     }
 }
+
+// The log switch is a setting: its handler only turns the check mark.
+void MainWindow::mnuLog_Click()
+{
+    ui.mnuLog->setChecked(!ui.mnuLog->isChecked());
+}

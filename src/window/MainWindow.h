@@ -154,8 +154,9 @@ public:
     // An ending routine.
     void endMode(ModeId m);
 
-    // The one click handler of the element cells is Z_Click (above); a double click:
+    // A quick second click on a cell (the click itself is Z_Click, above).
     void Z_DblClick(int index);
+
     // Group numbering.
     QAction *schemeItem(groups::Scheme scheme) const;
     void chooseScheme(groups::Scheme scheme); // runs that scheme's menu handler

@@ -209,6 +209,13 @@ public:
     void mnuAutor_Click() { AboutBox_Click(); }
 
     QWidget *client() const { return m_client; }
+    // A control of the layout table by its design name and, in a control array, its index; null
+    // when there is none of that kind. Ui holds the controls by name as well.
+    template <typename T>
+    T *control(const char *name, int index = -1) const
+    {
+        return dynamic_cast<T *>(namedControl(name, index));
+    }
 
 signals:
     // A mode's ending routine has run.
@@ -229,6 +236,7 @@ private:
     void buildControls();
     void buildMenu();
     void findModeControls();
+    QWidget *namedControl(const char *name, int index) const;
     void connectHandlers();
     void applyGroupCaptions(int scheme);
     void readSettingsFile(bool &opened);

@@ -2,7 +2,14 @@
 #include <QMenuBar>
 
 #include "data/PrvkyData.h"
+#include "window/Layout.h"
 #include "window/MainWindow.h"
+
+QWidget *MainWindow::namedControl(const char *name, int index) const
+{
+    return m_client->findChild<QWidget *>(layout::objectName(QString::fromLatin1(name), index),
+                                          Qt::FindDirectChildrenOnly);
+}
 
 // The controls and menu items the rows name by their design and object names.
 void MainWindow::findModeControls()
@@ -10,7 +17,7 @@ void MainWindow::findModeControls()
     auto control = [this](const char *name) -> QWidget * {
         if (!name)
             return nullptr;
-        QWidget *found = m_client->findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        QWidget *found = namedControl(name, -1);
         Q_ASSERT_X(found, "MainWindow", name);
         return found;
     };

@@ -58,23 +58,41 @@ Services TestServices::services() const
     return s;
 }
 
-WindowFixture::WindowFixture(const QByteArray *settings)
+WindowFixture::WindowFixture(const QByteArray *settings) : WindowFixture(StartLater{})
+{
+    if (settings)
+        testkit::writeFile(m_dir.filePath(QStringLiteral("Alkemo.ini")), *settings);
+    start();
+}
+
+WindowFixture::WindowFixture(StartLater)
 {
     m_previousDir = QDir::currentPath();
     QDir::setCurrent(m_dir.path());
-    if (settings)
-        testkit::writeFile(m_dir.filePath(QStringLiteral("Alkemo.ini")), *settings);
-    m_window = std::make_unique<MainWindow>(m_services.services());
-    m_window->show();
-    QApplication::setActiveWindow(m_window.get());
-    QCoreApplication::processEvents();
 }
 
 WindowFixture::~WindowFixture()
 {
-    m_window->setSaveOnClose(false);
+    if (m_window)
+        m_window->setSaveOnClose(false);
     m_window.reset();
     QDir::setCurrent(m_previousDir);
+    // A test may have closed the directory to writes; it is removed all the same.
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+MainWindow &WindowFixture::start()
+{
+    m_window = std::make_unique<MainWindow>(m_services.services());
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QCoreApplication::processEvents();
+    return *m_window;
+}
+
+QStringList WindowFixture::entries() const
+{
+    return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 void WindowFixture::close()
@@ -83,6 +101,35 @@ void WindowFixture::close()
 }
 
 namespace testkit {
+
+QString versionText()
+{
+    return QString::number(ALKEMO_VERSION_MAJOR) + QLatin1Char('.') + QString::number(ALKEMO_VERSION_MINOR)
+           + QString::number(ALKEMO_VERSION_REVISION);
+}
+
+Watchdog::Watchdog(int seconds, QString what, std::function<void()> onTimeout)
+{
+    if (!onTimeout)
+        onTimeout = [what] { qFatal("watchdog: %s", qPrintable(what)); };
+    m_thread = std::thread([this, seconds, onTimeout] {
+        std::unique_lock lock(m_mutex);
+        if (m_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_stopping; }))
+            return;
+        m_fired = true;
+        onTimeout();
+    });
+}
+
+Watchdog::~Watchdog()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_done.notify_one();
+    m_thread.join();
+}
 
 void initApplication()
 {

@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include "FormulaScript.h"
 #include "window/QtCzech.h"
 
 void ScriptedDialogs::message(QWidget *, const QString &text, const QString &title, Icon icon)
@@ -182,6 +183,46 @@ void choose(QAction *item)
 {
     if (item->isEnabled())
         item->trigger();
+}
+
+QString playFormula(MainWindow &w, const QString &script)
+{
+    using formulascript::Step;
+    // The key a user presses for each key code of the window.
+    // The key a user presses for each of the window's key codes the format spells.
+    const auto keyOf = [](KeyCode code) -> std::pair<Qt::Key, Qt::KeyboardModifiers> {
+        if (keycode::isDigit(code))
+            return {Qt::Key(Qt::Key_0 + keycode::digitOf(code)), Qt::NoModifier};
+        if (keycode::isNumpadDigit(code))
+            return {Qt::Key(Qt::Key_0 + keycode::digitOf(code)), Qt::KeypadModifier};
+        switch (code) {
+        case KeyCode::Backspace: return {Qt::Key_Backspace, Qt::NoModifier};
+        case KeyCode::Space: return {Qt::Key_Space, Qt::NoModifier};
+        case KeyCode::Asterisk: return {Qt::Key_Asterisk, Qt::NoModifier};
+        case KeyCode::Multiply: return {Qt::Key_Asterisk, Qt::KeypadModifier};
+        case KeyCode::A: return {Qt::Key_A, Qt::NoModifier};
+        default: return {Qt::Key_unknown, Qt::NoModifier};
+        }
+    };
+    QString skipped;
+    for (const Step &step : formulascript::parse(script, &skipped)) {
+        switch (step.kind) {
+        case Step::Kind::Cell: click(w.ui.Z[size_t(step.element)]); break;
+        case Step::Kind::KeypadDigit: click(w.ui.Zn[size_t(step.digit)]); break;
+        case Step::Kind::KeypadMark:
+            for (size_t k = 10; k <= 14; ++k)
+                if (w.ui.Zn[k]->text() == step.mark)
+                    click(w.ui.Zn[k]);
+            break;
+        case Step::Kind::Key: {
+            const auto [key, modifiers] = keyOf(step.key);
+            QTest::keyClick(w.ui.Blank, key, modifiers);
+            break;
+        }
+        case Step::Kind::ClearButton: click(w.ui.MrCl); break;
+        }
+    }
+    return skipped;
 }
 
 bool answerShown(const std::function<void()> &open, const std::function<void(QWidget *)> &answer)

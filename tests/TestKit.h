@@ -96,6 +96,11 @@ void hover(QWidget *w);
 // Opens a menu item the way a user does, through the action.
 void choose(QAction *item);
 
+// Plays a formula script (fuzz/FormulaScript.h) on the window as a user does: cells and keypad
+// buttons are clicked, keys pressed on the focused Blank. Returns the characters that spell no
+// input, which the fuzzer skips.
+QString playFormula(MainWindow &w, const QString &script);
+
 // Runs `open`, and `answer` on the modal dialog or popup menu it shows, from inside that
 // dialog's own event loop; whatever `answer` leaves open is then cancelled. False, as soon as
 // `open` returns, when it showed neither.

@@ -93,13 +93,26 @@ private slots:
         period->setBackColor(designed);
     }
 
+    // The blink's pace, 350 ms, starts with its first tick, which counts the 90 ms the timer had
+    // at start-up; that tick shows the liquid colour.
+    void blinkPace()
+    {
+        TickTimer *timer = w().ui.CT_Timer;
+        testkit::click(w().ui.btnVl[0]);
+        QCOMPARE(timer->interval(), 90);
+        QSignalSpy tick(timer, &TickTimer::timeout);
+        QVERIFY2(tick.wait(60000), "the blink did not tick within a minute");
+        QCOMPARE(timer->interval(), 350);
+        for (int cell : {31, 55, 87})
+            QCOMPARE(back(cell), legend(1));
+    }
+
     // Gallium, caesium and francium alternate between the liquid colour and BgrS on each tick.
     void blink()
     {
         TickTimer *timer = w().ui.CT_Timer;
         testkit::click(w().ui.btnVl[0]);
         QVERIFY(timer->isActive());
-        QCOMPARE(timer->interval(), 350);
         const OleColor solid = legend(2), liquid = legend(1);
         for (int cell : {31, 55, 87})
             QCOMPARE(back(cell), solid);

@@ -394,7 +394,7 @@ private slots:
         QVERIFY(w.ui.TestP->isHidden());
         QVERIFY(w.ui.PocetPr->isHidden());
         QCOMPARE(cell(w, 29)->foreColor(), w.st.FontColorZn);
-        QCOMPARE(cell(w, 29)->toolTip(), w.st.CeskeNazvy[29]);
+        QCOMPARE(cell(w, 29)->toolTip(), QStringLiteral("  Měď  "));
         QVERIFY(w.ui.mnuBarvy0->isEnabled());
 
         start(fx, {0.9});

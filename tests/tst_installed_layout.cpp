@@ -2,7 +2,6 @@
 #include <QXmlStreamReader>
 
 #include "TestKit.h"
-#include "Version.h"
 
 // The installed files, staged in the build tree, seen the way a desktop sees them: the menu
 // entry in share/applications names the command to run and the icon to show, the AppStream
@@ -137,7 +136,7 @@ private slots:
         QCOMPARE(m.binary, m_entry.value(QStringLiteral("Exec")));
         // The newest release comes first and is the version the program shows.
         QVERIFY(!m.releases.isEmpty());
-        QCOMPARE(m.releases.first(), QStringLiteral("%1.%2.%3").arg(version::major).arg(version::minor).arg(version::revision));
+        QCOMPARE(m.releases.first(), QStringLiteral("%1.%2.%3").arg(ALKEMO_VERSION_MAJOR).arg(ALKEMO_VERSION_MINOR).arg(ALKEMO_VERSION_REVISION));
     }
 
     // Debian's machine-readable copyright file, in the folder named after the package: every file

@@ -1,5 +1,6 @@
 // Any bytes as a run of the molar mass calculator's inputs, each handled as the window handles
-// it, with the formula and the shown caption checked after every step.
+// it, with the formula and the shown caption checked after every step. FormulaScript plays them;
+// the tests play their rows with it too, so a kept input can be pasted into a test as it is.
 //
 // Input, one character at a time (anything else is skipped):
 //   an element symbol (H, He, ...)  a click on that cell; a capital letter followed by a small one
@@ -7,12 +8,15 @@
 //   0-9                             keypad digit
 //   ~d                              number-row key d
 //   #d                              numeric keypad key d
+//   #*                              numeric keypad "*"
 //   ( [ ) ] *                       keypad mark buttons
 //   space  ^                        keyboard blank, keyboard "*"
 //   <                               Backspace
+//   ?                               a key the calculator does not handle (the letter A)
 //   !                               the "C" button
 // So "H2O", "Ca(OH)2" and "CuSO4*5H2O" are typed as a user enters those formulas.
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +25,7 @@
 #include "data/PrvkyData.h"
 #include "molar/FormulaInput.h"
 #include "Expect.h"
+#include "FormulaScript.h"
 
 namespace {
 
@@ -67,12 +72,14 @@ bool isMark(const QString &t)
     return marks.contains(t);
 }
 
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
 bool isDigits(const QString &count)
 {
-    for (const QChar c : count)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
+    return std::all_of(count.begin(), count.end(), isDigit);
 }
 
 // A count the formula text leaves out: "1", also typed with leading zeros.
@@ -87,16 +94,30 @@ bool isOne(const QString &count)
     return true;
 }
 
-// The groups as text, written here from the groups themselves.
-QString expectedText(const Formula &f, bool lastCountShown)
+// The formula text read back: without its digits it is the groups' texts one after the other,
+// and its runs of digits are, in order, the counts it shows: every count but an empty one and
+// one of exactly 1, which shows only at the last group while digits are being typed there. The
+// groups' texts hold no digits and only position 1 may have none, so each run is one count.
+bool textShowsTheGroups(const QString &text, const Formula &f, bool lastCountShown)
 {
-    QString s;
-    for (int i = 1; i <= f.MrDelka(); ++i) {
-        s += f.MrZnak(i);
-        if (!isOne(f.MrPocet(i)) || (lastCountShown && i == f.MrDelka()))
-            s += f.MrPocet(i);
+    QString letters, groupTexts;
+    QStringList runs, shownCounts;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isDigit(text.at(i))) {
+            letters += text.at(i);
+            continue;
+        }
+        if (i == 0 || !isDigit(text.at(i - 1)))
+            runs.append(QString());
+        runs.last() += text.at(i);
     }
-    return s;
+    for (int i = 1; i <= f.MrDelka(); ++i) {
+        groupTexts += f.MrZnak(i);
+        const QString &count = f.MrPocet(i);
+        if (!count.isEmpty() && (!isOne(count) || (lastCountShown && i == f.MrDelka())))
+            shownCounts.append(count);
+    }
+    return letters == groupTexts && runs == shownCounts;
 }
 
 // The caption stays the groups' text, each count of 1 either written or not (a just-typed 1 is
@@ -144,8 +165,8 @@ void checkFormula(const Formula &f, const QString &caption)
     const double m = evaluated.mass();
     EXPECT(std::isfinite(m) && m >= 0, "mass not finite or negative", QString::number(m));
 
-    EXPECT(f.text() == expectedText(f, false), "text differs from the groups", f.text());
-    EXPECT(f.typingText() == expectedText(f, f.MrCislice()), "typing text differs from the groups",
+    EXPECT(textShowsTheGroups(f.text(), f, false), "text differs from the groups", f.text());
+    EXPECT(textShowsTheGroups(f.typingText(), f, f.MrCislice()), "typing text differs from the groups",
            f.typingText());
     EXPECT(captionFits(caption, f), "caption differs from the groups", caption);
 }
@@ -172,39 +193,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FormulaInput input;
     QString caption;
     g_steps = script;
-    for (qsizetype i = 0; i < script.size(); ++i) {
-        const QChar c = script.at(i);
-        const QChar next = i + 1 < script.size() ? script.at(i + 1) : QChar();
-        Echo e;
-        if (c >= u'A' && c <= u'Z') {
-            auto element = elements().constFind(QString(c) + next);
-            if (next >= u'a' && next <= u'z' && element != elements().constEnd())
-                ++i;
-            else
-                element = elements().constFind(QString(c));
-            if (element == elements().constEnd())
-                continue;
-            e = input.cellClick(element->symbol, element->ar);
-        } else if (c >= u'0' && c <= u'9') {
-            e = input.keypadDigit(c.digitValue());
-        } else if ((c == u'~' || c == u'#') && next >= u'0' && next <= u'9') {
-            e = input.keyUp(c == u'~' ? keycode::digit(next.digitValue()) : keycode::numpad(next.digitValue()));
-            ++i;
-        } else if (QStringLiteral("([)]*").contains(c)) {
-            e = input.keypadMark(QString(c));
-        } else if (c == u' ') {
-            e = input.keyUp(KeyCode::Space);
-        } else if (c == u'^') {
-            e = input.keyUp(KeyCode::Asterisk);
-        } else if (c == u'<') {
-            e = input.keyUp(KeyCode::Backspace);
-        } else if (c == u'!') {
-            input.clear();
+    for (const formulascript::Step &step : formulascript::parse(script)) {
+        const Echo e = formulascript::play(input, step);
+        if (step.kind == formulascript::Step::Kind::ClearButton)
             caption.clear();
-        } else {
-            continue;
-        }
-        g_done = i + 1;
+        g_done = step.end;
         show(e, input.formula(), caption);
         checkFormula(input.formula(), caption);
     }

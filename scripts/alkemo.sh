@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing (Debian 12, as root), builds a release build, then either starts
-# Alkemo ("run"), runs the whole test suite ("test") or measures start-up, memory and
+# Installs what is missing (Debian 12, as root), builds a release build in build/, then either
+# starts Alkemo ("run"), runs the whole test suite ("test") or measures start-up, memory and
 # interactions against a bare Qt window ("bench", on the display or on an Xvfb it starts).
 #
-# "test" runs the suite in the release build (smoke tests on a virtual X display included), then
-# again in a Debug build made with clang under AddressSanitizer and UndefinedBehaviorSanitizer,
-# which also builds the fuzzers and gives each a short run, and ends by building the .deb,
-# installing it, starting it from its menu entry and removing it again.
+# "run" builds the program and its install files only (BUILD_TESTING off), without the packages
+# only the tests need; a compiler warning is shown but stops nothing. "test" builds everything,
+# with every compiler warning an error, and runs the suite in the release build (smoke tests on
+# a virtual X display included), then again in a Debug build made with clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer, which also builds the fuzzers and gives each a
+# short run, and ends with scripts/check-package.sh: the .deb built and inspected, and in CI
+# (CI=true) also installed into a fresh Debian 12 tree and started there. Nothing but the
+# packages listed here is installed on this machine.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -17,9 +21,22 @@ action="${1:-run}"
 packages=(g++ make cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-extra
           qt6-translations-l10n)
 test_packages=(xvfb xdotool xclip libx11-dev libxtst-dev clang libclang-rt-14-dev
-               dpkg-dev desktop-file-utils appstream libglib2.0-bin)
+               dpkg-dev desktop-file-utils appstream mmdebstrap)
+# How each command configures build/: only "test" makes warnings errors.
 case "$action" in
-test|bench) packages+=("${test_packages[@]}") ;;
+run) options=(-DBUILD_TESTING=OFF -DALKEMO_WERROR=OFF) ;;
+test)
+    options=(-DBUILD_TESTING=ON -DALKEMO_WERROR=ON)
+    packages+=("${test_packages[@]}")
+    ;;
+bench)
+    options=(-DBUILD_TESTING=ON -DALKEMO_WERROR=OFF)
+    packages+=("${test_packages[@]}")
+    ;;
+*)
+    echo "usage: $0 [run|test|bench]" >&2
+    exit 2
+    ;;
 esac
 
 missing=()
@@ -32,7 +49,7 @@ if [ "${#missing[@]}" -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DALKEMO_WERROR=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${options[@]}" >/dev/null
 cmake --build build -j"$(nproc)"
 
 case "$action" in
@@ -68,9 +85,5 @@ bench)
     fi
     ./build/bench/alkemo_bench --platform xcb
     ./build/bench/alkemo_bench --platform offscreen --startup-only
-    ;;
-*)
-    echo "usage: $0 [run|test|bench]" >&2
-    exit 2
     ;;
 esac

@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
-# The .deb from end to end: builds it from the release build in build/ with CPack, looks inside,
-# installs it, starts Alkemo from its menu entry on a virtual display in a scratch folder, closes
-# the window the way a window manager does, runs the smoke tests on the installed program, and
-# removes the package again, also when a step fails.
-# Called by "scripts/alkemo.sh test" (as root, on Debian 12, with the packages it installs); another
-# build folder may be given as the argument.
+# The .deb, checked without installing anything on this machine.
+#
+# Everywhere: builds the package with CPack from the release build in build/ (another build
+# folder may be given as the argument) and inspects it with dpkg-deb: its fields and Depends, the
+# exact list of its files with their owners and modes, its desktop entry and its copyright file.
+#
+# In CI (CI=true), or when asked with ALKEMO_PACKAGE_INSTALL=1 (ALKEMO_PACKAGE_INSTALL=0 skips it
+# in CI too), it then also tries the package on a brand-new minimal Debian 12: mmdebstrap makes
+# the tree (variant apt: the essential packages and apt, nothing else), apt installs the .deb
+# into it, bringing what its Depends name and nothing they only recommend, and Alkemo is started
+# there as an ordinary user, twice: with the command of its menu entry on an Xvfb of this check,
+# whose socket is bind-mounted into the tree (its window must appear, end with code 0 on the
+# window manager's close request and leave Alkemo.ini in its working folder), and on the
+# offscreen platform, where it must draw its window to a PNG (kept as
+# build/package-check/offscreen.png). The steps in the tree are scripts/check-package-in-tree.sh.
+# The tree has mount and process namespaces of its own, so its mounts and processes end with
+# it; it is removed when the check ends, failed or not. The packages it downloads are kept in
+# build/package-check/apt-cache for the next run. This part needs root, mmdebstrap and the
+# network to Debian's mirror, and takes about a minute.
+#
+# Called at the end of "scripts/alkemo.sh test" (as root, on Debian 12, with the packages it installs).
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
 began=$SECONDS
+build="$(cd "${1:-$here/build}" && pwd)"
 scratch="$(mktemp -d)"
-chmod 755 "$scratch" # apt reads a local .deb as its own unprivileged user
 xvfb_pid=
-app_pid=
-installed=() # what the installation added, for the clean-up
 
 fail() {
     echo "check-package: $*" >&2
@@ -22,113 +35,128 @@ fail() {
 
 cleanup() {
     local status=$?
-    if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
     if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    if [ "${#installed[@]}" -gt 0 ]; then
-        DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq "${installed[@]}" >/dev/null 2>&1 || true
-    fi
-    rm -rf "$scratch"
+    # mmdebstrap removes its tree itself; this is for one it could not remove. Nothing mounted
+    # in it can be reached from here, and --one-file-system keeps rm from trying.
+    rm -rf --one-file-system "$scratch"
     exit "$status"
 }
 trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
-installed_packages() {
-    dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package}\n' | awk '$1 == "ii" {print $2}' | sort
-}
+case "${ALKEMO_PACKAGE_INSTALL:-}" in
+1) try_on_fresh_debian=yes ;;
+0) try_on_fresh_debian=no ;;
+*) if [ "${CI:-}" = true ]; then try_on_fresh_debian=yes; else try_on_fresh_debian=no; fi ;;
+esac
 
 # The package, built from what "cmake --install" installs.
-build="$(cd "${1:-$here/build}" && pwd)"
 cd "$build"
 rm -f alkemo_*.deb
 cpack >"$scratch/cpack.log" 2>&1 || { cat "$scratch/cpack.log"; fail "cpack failed"; }
 debs=(alkemo_*.deb)
 [ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one alkemo_*.deb, found: ${debs[*]}"
-deb="${debs[0]}"
-cp "$deb" "$scratch/"
-cd "$scratch"
+deb="$build/${debs[0]}"
 dpkg-deb --info "$deb"
+
+field() {
+    dpkg-deb --field "$deb" "$1"
+}
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' CMakeCache.txt)"
+[ "$(field Package)" = alkemo ] || fail "the package is called $(field Package), not alkemo"
+[ "$(field Version)" = "$version" ] || fail "the package's version is $(field Version), the project's $version"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "the package is built for $(field Architecture)"
+[ "$(field Section)" = education ] || fail "the package's section is $(field Section), not education"
+for name in Maintainer Installed-Size Homepage Description; do
+    [ -n "$(field "$name")" ] || fail "the package has no $name field"
+done
 
 # dpkg-shlibdeps found the Qt libraries; the fonts and Qt's Czech translation it cannot see are
 # listed by hand.
-depends="$(dpkg-deb --field "$deb" Depends)"
+depends="$(field Depends)"
 for p in libqt6widgets6 libqt6svg6 fonts-liberation fonts-dejavu-extra qt6-translations-l10n; do
     grep -qw -- "$p" <<<"$depends" || fail "Depends lacks $p: $depends"
 done
 
-# Exactly the installed files: the program, its menu entry, its icon and its AppStream metadata.
-files="$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $NF}' | sort)"
+# Exactly the installed files: the program, its menu entry, its icon, its AppStream metadata and
+# its copyright file, all root's, the program executable and the rest only readable by everyone.
+contents="$(dpkg-deb --contents "$deb")"
+files="$(awk '$1 !~ /^d/ {print $NF}' <<<"$contents" | sort)"
 entry="$(grep -m1 '^\./usr/share/applications/[^/]*\.desktop$' <<<"$files")" || fail "no desktop entry in $deb"
 id="$(basename "$entry" .desktop)"
 expected="$(printf '%s\n' ./usr/bin/alkemo "./usr/share/applications/$id.desktop" \
-    "./usr/share/icons/hicolor/scalable/apps/$id.svg" "./usr/share/metainfo/$id.metainfo.xml" | sort)"
+    "./usr/share/icons/hicolor/scalable/apps/$id.svg" "./usr/share/metainfo/$id.metainfo.xml" \
+    ./usr/share/doc/alkemo/copyright | sort)"
 if [ "$files" != "$expected" ]; then
     diff <(echo "$expected") <(echo "$files") || true
-    fail "$deb holds other files than the installed program, entry, icon and metadata"
+    fail "$deb holds other files than the installed program, entry, icon, metadata and copyright"
+fi
+while read -r mode owner _ _ _ path; do
+    case "$path" in
+    */) wanted=drwxr-xr-x ;;
+    ./usr/bin/alkemo) wanted=-rwxr-xr-x ;;
+    *) wanted=-rw-r--r-- ;;
+    esac
+    [ "$mode $owner" = "$wanted root/root" ] || fail "$path is $mode $owner, not $wanted root/root"
+done <<<"$contents"
+
+# The entry and the copyright file as the package holds them, unpacked into a scratch folder.
+dpkg-deb --extract "$deb" "$scratch/deb"
+desktop_file="$scratch/deb/usr/share/applications/$id.desktop"
+validation="$(desktop-file-validate "$desktop_file" 2>&1)" || fail "the desktop entry does not validate: $validation"
+if grep -qE 'error:|warning:' <<<"$validation"; then fail "the desktop entry does not validate: $validation"; fi
+command="$(sed -n 's/^Exec=//p' "$desktop_file")"
+[ "$command" = alkemo ] || fail "the desktop entry runs \"$command\", not the package's alkemo"
+[ "$(sed -n 's/^Icon=//p' "$desktop_file")" = "$id" ] || fail "the desktop entry does not show the package's icon $id"
+copyright="$scratch/deb/usr/share/doc/alkemo/copyright"
+cmp -s "$copyright" "$here/packaging/copyright" || fail "the copyright file differs from packaging/copyright"
+[ "$(head -n1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+    fail "the copyright file is not in Debian's machine-readable format"
+for line in 'Files: *' 'Copyright: The Alkemo authors' 'License: GPL-3.0-or-later'; do
+    grep -qxF "$line" "$copyright" || fail "the copyright file lacks the line \"$line\""
+done
+grep -qF '"/usr/share/common-licenses/GPL-3"' "$copyright" ||
+    fail "the copyright file does not point to /usr/share/common-licenses/GPL-3"
+echo "check-package: $deb built and inspected in $((SECONDS - began)) s"
+
+if [ "$try_on_fresh_debian" = no ]; then
+    echo "check-package: not installed anywhere (CI=true or ALKEMO_PACKAGE_INSTALL=1 tries it on a fresh Debian 12)"
+    exit 0
 fi
 
-if dpkg-query -W -f='${Status}' alkemo 2>/dev/null | grep -q "ok installed"; then
-    fail "alkemo is installed already; this check installs and removes it, so remove it first"
-fi
-before="$(installed_packages)"
-installed=(alkemo)
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "./$deb" >"$scratch/apt.log" 2>&1 ||
-    { cat "$scratch/apt.log"; fail "apt-get install ./$deb failed"; }
-mapfile -t installed < <(comm -13 <(echo "$before") <(installed_packages))
-echo "Installed: ${installed[*]}"
-desktop_file="/usr/share/applications/$id.desktop"
-[ -x /usr/bin/alkemo ] && [ -f "$desktop_file" ] || fail "alkemo is not where the package puts it"
+# On a brand-new Debian 12.
+fresh_began=$SECONDS
+[ "$(id -u)" -eq 0 ] || fail "trying the package on a fresh Debian 12 needs root (mmdebstrap, chroot, mount)"
+command -v mmdebstrap >/dev/null || fail "trying the package on a fresh Debian 12 needs mmdebstrap"
+ask_to_close="$build/tests/ask_to_close"
+[ -x "$ask_to_close" ] || fail "$ask_to_close is missing: the build must have BUILD_TESTING on"
+results="$build/package-check"
+mkdir -p "$results/apt-cache"
+rm -f "$results/offscreen.png"
 
-# A display of our own, a scratch current folder, home and temporary folder.
-mkdir -m 700 home runtime tmp cwd
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>display 2>xvfb.log &
+# A display of our own.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do [ -s display ] && break; sleep 0.1; done
-[ -s display ] || { cat xvfb.log; fail "Xvfb did not start"; }
-export DISPLAY=":$(cat display)"
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+[ -s "$scratch/display" ] || { cat "$scratch/xvfb.log"; fail "Xvfb did not start"; }
+DISPLAY=":$(cat "$scratch/display")"
+export DISPLAY
 
-# Started the way a menu starts it: GIO reads the entry and runs its Exec line.
-(cd cwd && env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS \
-    HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" TMPDIR="$scratch/tmp" \
-    gio launch "$desktop_file") >launch.log 2>&1 || { cat launch.log; fail "gio launch $desktop_file failed"; }
-windows="$(timeout 30 xdotool search --sync --onlyvisible --name '^Alkemo')" ||
-    { cat launch.log; fail "no Alkemo window within 30 s"; }
-window="${windows%%$'\n'*}"
-app_pid="$(xdotool getwindowpid "$window")"
-caption="$(xdotool getwindowname "$window")"
-echo "Window: \"$caption\", process $app_pid"
-
-IFS=. read -r major minor revision <<<"$(dpkg-deb --field "$deb" Version)"
-[ "$caption" = "Alkemo   verze $major.$minor$revision" ] || fail "the caption does not show version $major.$minor.$revision"
-[ "$(readlink "/proc/$app_pid/exe")" = /usr/bin/alkemo ] || fail "the window is not the installed program's"
-[ "$(readlink "/proc/$app_pid/cwd")" = "$scratch/cwd" ] || fail "the program does not run in the launching folder"
-# Docks and task bars tie the window to its menu entry by the window class.
-wm_class="$(sed -n 's/^StartupWMClass=//p' "$desktop_file")"
-windows="$(xdotool search --class "^$wm_class\$")" || true
-grep -qx "$window" <<<"$windows" ||
-    fail "the window's class is not $wm_class, the entry's StartupWMClass"
-# GIO's launcher marks what it starts from a desktop entry.
-environment="$(tr '\0' '\n' <"/proc/$app_pid/environ")"
-grep -qx "GIO_LAUNCHED_DESKTOP_FILE_PID=$app_pid" <<<"$environment" ||
-    fail "the program was not started from a desktop entry"
-
-# The window manager's close request (WM_DELETE_WINDOW); the program saves its settings on the way out.
-"$build/tests/ask_to_close" "$window" || fail "the close request could not be sent"
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "Alkemo did not close within 10 s"
-app_pid=
-
-# The settings went to the current folder, and nothing was written to home or the temporary folders.
-[ "$(ls -A cwd)" = Alkemo.ini ] || fail "the launching folder holds \"$(ls -A cwd)\", not just Alkemo.ini"
-written="$(find home runtime tmp -mindepth 1)"
-[ -z "$written" ] || fail "the program wrote outside its current folder: $written"
-
-# The smoke tests once more, on the installed program.
-ALKEMO_SMOKE_BINARY=/usr/bin/alkemo "$build/tests/tst_smoke_x11" >smoke.log 2>&1 ||
-    { cat smoke.log; fail "the smoke tests fail on the installed program"; }
-
-DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq "${installed[@]}" >"$scratch/apt.log" 2>&1 ||
-    { cat "$scratch/apt.log"; fail "apt-get purge ${installed[*]} failed"; }
-installed=()
-[ "$(installed_packages)" = "$before" ] || fail "the installed packages differ from before the check"
-[ ! -e /usr/bin/alkemo ] && [ ! -e "$desktop_file" ] || fail "files of alkemo are left after its removal"
-echo "check-package: $deb built, installed, started from its menu entry and removed in $((SECONDS - began)) s"
+# What the hooks need; mmdebstrap passes the environment on to them.
+export ALKEMO_DEB="$deb" ALKEMO_APP_ID="$id" ALKEMO_VERSION="$version" ALKEMO_ASK_TO_CLOSE="$ask_to_close"
+export ALKEMO_RESULTS="$results" ALKEMO_LOGS="$scratch" ALKEMO_APT_CACHE="$results/apt-cache"
+export ALKEMO_IN_TREE="$here/scripts/check-package-in-tree.sh"
+# Unshare mode gives the tree its own mount and process namespaces (as root, without a user
+# namespace). The essential packages it downloads stay in the tree's apt cache for the copy out,
+# and dpkg does without fsync in a tree that is thrown away.
+TMPDIR="$scratch" mmdebstrap --quiet --variant=apt --mode=unshare --skip=check/signed-by \
+    --skip=essential/unlink --dpkgopt=force-unsafe-io \
+    --setup-hook='mkdir -p "$1/var/cache/apt/archives" &&
+        find "$ALKEMO_APT_CACHE" -name "*.deb" -exec cp -t "$1/var/cache/apt/archives" {} +' \
+    --customize-hook='bash "$ALKEMO_IN_TREE" install "$1"' \
+    --customize-hook='chroot "$1" apt-get autoclean -qq && rm -f "$ALKEMO_APT_CACHE"/*.deb &&
+        cp "$1"/var/cache/apt/archives/*.deb "$ALKEMO_APT_CACHE/"' \
+    --customize-hook='bash "$ALKEMO_IN_TREE" start "$1"' \
+    bookworm /dev/null || fail "the package failed on a fresh Debian 12 (mmdebstrap's messages above)"
+echo "check-package: tried on a fresh Debian 12 in $((SECONDS - fresh_began)) s; all checks took $((SECONDS - began)) s"

@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include "FormulaScript.h"
 #include "window/QtCzech.h"
 
 void ScriptedDialogs::message(QWidget *, const QString &text, const QString &title, Icon icon)
@@ -58,23 +59,41 @@ Services TestServices::services() const
     return s;
 }
 
-WindowFixture::WindowFixture(const QByteArray *settings)
+WindowFixture::WindowFixture(const QByteArray *settings) : WindowFixture(StartLater{})
+{
+    if (settings)
+        testkit::writeFile(m_dir.filePath(QStringLiteral("Alkemo.ini")), *settings);
+    start();
+}
+
+WindowFixture::WindowFixture(StartLater)
 {
     m_previousDir = QDir::currentPath();
     QDir::setCurrent(m_dir.path());
-    if (settings)
-        testkit::writeFile(m_dir.filePath(QStringLiteral("Alkemo.ini")), *settings);
-    m_window = app::createWindow(m_services.services());
-    m_window->show();
-    QApplication::setActiveWindow(m_window.get());
-    QCoreApplication::processEvents();
 }
 
 WindowFixture::~WindowFixture()
 {
-    m_window->setSaveOnClose(false);
+    if (m_window)
+        m_window->setSaveOnClose(false);
     m_window.reset();
     QDir::setCurrent(m_previousDir);
+    // A test may have closed the directory to writes; it is removed all the same.
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+MainWindow &WindowFixture::start()
+{
+    m_window = app::createWindow(m_services.services());
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QCoreApplication::processEvents();
+    return *m_window;
+}
+
+QStringList WindowFixture::entries() const
+{
+    return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 void WindowFixture::close()
@@ -83,6 +102,35 @@ void WindowFixture::close()
 }
 
 namespace testkit {
+
+QString versionText()
+{
+    return QString::number(ALKEMO_VERSION_MAJOR) + QLatin1Char('.') + QString::number(ALKEMO_VERSION_MINOR)
+           + QString::number(ALKEMO_VERSION_REVISION);
+}
+
+Watchdog::Watchdog(int seconds, QString what, std::function<void()> onTimeout)
+{
+    if (!onTimeout)
+        onTimeout = [what] { qFatal("watchdog: %s", qPrintable(what)); };
+    m_thread = std::thread([this, seconds, onTimeout] {
+        std::unique_lock lock(m_mutex);
+        if (m_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_stopping; }))
+            return;
+        m_fired = true;
+        onTimeout();
+    });
+}
+
+Watchdog::~Watchdog()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_done.notify_one();
+    m_thread.join();
+}
 
 void initApplication()
 {
@@ -135,6 +183,46 @@ void choose(QAction *item)
 {
     if (item->isEnabled())
         item->trigger();
+}
+
+QString playFormula(MainWindow &w, const QString &script)
+{
+    using formulascript::Step;
+    // The key a user presses for each key code of the window.
+    // The key a user presses for each of the window's key codes the format spells.
+    const auto keyOf = [](KeyCode code) -> std::pair<Qt::Key, Qt::KeyboardModifiers> {
+        if (keycode::isDigit(code))
+            return {Qt::Key(Qt::Key_0 + keycode::digitOf(code)), Qt::NoModifier};
+        if (keycode::isNumpadDigit(code))
+            return {Qt::Key(Qt::Key_0 + keycode::digitOf(code)), Qt::KeypadModifier};
+        switch (code) {
+        case KeyCode::Backspace: return {Qt::Key_Backspace, Qt::NoModifier};
+        case KeyCode::Space: return {Qt::Key_Space, Qt::NoModifier};
+        case KeyCode::Asterisk: return {Qt::Key_Asterisk, Qt::NoModifier};
+        case KeyCode::Multiply: return {Qt::Key_Asterisk, Qt::KeypadModifier};
+        case KeyCode::A: return {Qt::Key_A, Qt::NoModifier};
+        default: return {Qt::Key_unknown, Qt::NoModifier};
+        }
+    };
+    QString skipped;
+    for (const Step &step : formulascript::parse(script, &skipped)) {
+        switch (step.kind) {
+        case Step::Kind::Cell: click(w.ui.Z[size_t(step.element)]); break;
+        case Step::Kind::KeypadDigit: click(w.ui.Zn[size_t(step.digit)]); break;
+        case Step::Kind::KeypadMark:
+            for (size_t k = 10; k <= 14; ++k)
+                if (w.ui.Zn[k]->text() == step.mark)
+                    click(w.ui.Zn[k]);
+            break;
+        case Step::Kind::Key: {
+            const auto [key, modifiers] = keyOf(step.key);
+            QTest::keyClick(w.ui.Blank, key, modifiers);
+            break;
+        }
+        case Step::Kind::ClearButton: click(w.ui.MrCl); break;
+        }
+    }
+    return skipped;
 }
 
 bool answerShown(const std::function<void()> &open, const std::function<void(QWidget *)> &answer)

@@ -1,9 +1,13 @@
 #pragma once
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "app/App.h"
 #include "window/MainWindow.h"
@@ -45,13 +49,21 @@ struct TestServices {
 class WindowFixture
 {
 public:
+    // The directory alone; start() starts the window in it once the test has prepared it.
+    struct StartLater {};
+
     explicit WindowFixture(const QByteArray *settings = nullptr);
+    explicit WindowFixture(StartLater);
     ~WindowFixture();
 
+    MainWindow &start();
     MainWindow &window() { return *m_window; }
     ScriptedDialogs &dialogs() { return *m_services.dialogs; }
     TestServices &services() { return m_services; }
+    QString dir() const { return m_dir.path(); }
     QString path(const QString &name) const { return m_dir.filePath(name); }
+    // Everything in the directory, hidden and special files included.
+    QStringList entries() const;
     // Closes the window as the user would (the settings file is written).
     void close();
 
@@ -63,6 +75,11 @@ private:
 };
 
 namespace testkit {
+
+// The version as the build declares it, written as the window caption and the about window
+// write it: the major number, a dot, then the minor number and the revision run together
+// (3.0.0 reads "3.00", 2.8.3 reads "2.83").
+QString versionText();
 
 // Czech number and date formats, Qt's own texts in Czech, the Fusion style and the settings every
 // test expects, as the program sets them up.
@@ -80,10 +97,34 @@ void hover(QWidget *w);
 // Opens a menu item the way a user does, through the action.
 void choose(QAction *item);
 
+// Plays a formula script (fuzz/FormulaScript.h) on the window as a user does: cells and keypad
+// buttons are clicked, keys pressed on the focused Blank. Returns the characters that spell no
+// input, which the fuzzer skips.
+QString playFormula(MainWindow &w, const QString &script);
+
 // Runs `open`, and `answer` on the modal dialog or popup menu it shows, from inside that
 // dialog's own event loop; whatever `answer` leaves open is then cancelled. False, as soon as
 // `open` returns, when it showed neither.
 bool answerShown(const std::function<void()> &open, const std::function<void(QWidget *)> &answer);
+
+// Ends a wait that a fault could make endless (the program blocked on a pipe) with a message of
+// its own instead of the test runner's timeout. If it still lives `seconds` after it was made, it
+// runs `onTimeout` on a thread of its own; the default prints `what` and aborts the test.
+// It says nothing about speed: the program it guards does not wait at all when it is right.
+class Watchdog
+{
+public:
+    Watchdog(int seconds, QString what, std::function<void()> onTimeout = {});
+    ~Watchdog();
+    bool fired() const { return m_fired; }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_stopping = false;
+    std::atomic<bool> m_fired = false;
+    std::thread m_thread;
+};
 
 } // namespace testkit
 

@@ -3,7 +3,6 @@
 #include <QTimer>
 
 #include "TestKit.h"
-#include "Version.h"
 #include "about/dlgAbout.h"
 
 namespace {
@@ -37,7 +36,7 @@ private slots:
         QCOMPARE(d.windowTitle(), QStringLiteral(" About Aplication"));
         QVERIFY(d.isModal());
         QVERIFY(d.Frame->title().startsWith(QStringLiteral(" Alkemo")));
-        QVERIFY(d.Frame->title().endsWith(QStringLiteral("  ") + version::text()));
+        QVERIFY(d.Frame->title().endsWith(QStringLiteral("  ") + testkit::versionText()));
         QCOMPARE(d.URL->text(), QStringLiteral("URL               https://alkemo.example.org"));
         QCOMPARE(d.Email->text(), QStringLiteral("E-mail             autori@alkemo.example.org"));
         QCOMPARE(d.URL->toolTip(), QStringLiteral(" Connect to Internet WebSite - alkemo.example.org "));
@@ -87,19 +86,20 @@ private slots:
         WindowFixture fx;
         MainWindow &w = fx.window();
         QList<QList<int>> firstTicks;
-        auto inspect = [&] {
-            auto *d = dynamic_cast<dlgAbout *>(QApplication::activeModalWidget());
-            QVERIFY(d);
+        const auto inspect = [&](QWidget *shown) {
+            auto *d = dynamic_cast<dlgAbout *>(shown);
+            if (!d)
+                return; // left for the comparison below, which then fails
             firstTicks << shownAtoms(*d);
             d->Timer_Timer();
             firstTicks << shownAtoms(*d);
             d->Timer_Timer();
             d->reject();
         };
-        QTimer::singleShot(0, inspect);
-        testkit::choose(w.ui.mnuAutor);
-        QTimer::singleShot(0, inspect);
-        testkit::click(w.ui.AboutBox);
+        QVERIFY2(testkit::answerShown([&] { testkit::choose(w.ui.mnuAutor); }, inspect),
+                 "the menu item opened no modal window");
+        QVERIFY2(testkit::answerShown([&] { testkit::click(w.ui.AboutBox); }, inspect),
+                 "the credit label opened no modal window");
         QCOMPARE(firstTicks, (QList<QList<int>>{{}, {2}, {}, {2}}));
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(w.findChildren<dlgAbout *>().isEmpty());
@@ -140,9 +140,10 @@ private slots:
         const QUrl mail = fx.dialogs().openedUrls[1];
         QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
         QCOMPARE(mail.path(), QStringLiteral("autori@alkemo.example.org"));
-        QCOMPARE(mail.query(QUrl::FullyDecoded),
-                 QStringLiteral("subject=Alkemo vz. ") + version::text() + QStringLiteral("&body=https://alkemo.example.org/"));
-        QCOMPARE(mail, QUrl(about::mailtoAddress()));
+        QCOMPARE(mail.query(QUrl::FullyDecoded), QStringLiteral("subject=Alkemo vz. ") + testkit::versionText()
+                                                     + QStringLiteral("&body=https://alkemo.example.org/"));
+        QCOMPARE(mail, QUrl(QStringLiteral("mailto:autori@alkemo.example.org?subject=Alkemo vz. ")
+                            + testkit::versionText() + QStringLiteral("&body=https://alkemo.example.org/")));
         QVERIFY(d.URL_Click());
     }
 

@@ -2,7 +2,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <atomic>
 #include <csignal>
+#include <fcntl.h>
+#include <optional>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/resource.h>
@@ -67,60 +70,56 @@ private:
     bool m_set = false;
 };
 
-// A working directory prepared first; the window starts in it when asked.
-class Place
+// Takes the right to write from the user: in a directory, or to a file.
+bool makeReadOnly(const QString &path)
+{
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+}
+
+// A pipe the test holds open at both ends, a line already in it: a program that opened it to
+// read would get the line and then wait for more; one that opened it to write would not wait,
+// and what it wrote would stay in the pipe. closeEnd(), the watchdog's way out, lets a waiting
+// reader see the end of the pipe.
+class HeldPipe
 {
 public:
-    Place()
-    {
-        m_previous = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
-    }
-    ~Place()
-    {
-        if (m_window)
-            m_window->setSaveOnClose(false);
-        m_window.reset();
-        QDir::setCurrent(m_previous);
-        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    static inline const QByteArray kLine = "BgrS: 255\r\n";
 
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-    QStringList entries() const
+    explicit HeldPipe(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK))
     {
-        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
+        m_ok = m_fd >= 0 && ::write(m_fd, kLine.constData(), size_t(kLine.size())) == kLine.size();
     }
-    void write(const QString &name, const QByteArray &bytes) { testkit::writeFile(path(name), bytes); }
-    bool makeReadOnly(const QString &name = QString())
+    ~HeldPipe() { closeEnd(); }
+    bool isOpen() const { return m_ok; }
+    void closeEnd()
     {
-        return QFile::setPermissions(name.isEmpty() ? m_dir.path() : path(name),
-                                     QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        const int fd = m_fd.exchange(-1);
+        if (fd >= 0)
+            ::close(fd);
     }
-
-    MainWindow &start()
+    // What the pipe holds now.
+    QByteArray contents()
     {
-        m_window = app::createWindow(m_services.services());
-        m_window->show();
-        QApplication::setActiveWindow(m_window.get());
-        QCoreApplication::processEvents();
-        return *m_window;
+        QByteArray out;
+        char buffer[4096];
+        ssize_t n = 0;
+        while (m_fd >= 0 && (n = ::read(m_fd, buffer, sizeof buffer)) > 0)
+            out.append(buffer, n);
+        return out;
     }
-    MainWindow &window() { return *m_window; }
-    ScriptedDialogs &dialogs() { return *m_services.dialogs; }
-    TestServices &services() { return m_services; }
-
-    // The window is closed as the user closes it; the settings are written then.
-    void close() { m_window->close(); }
 
 private:
-    QTemporaryDir m_dir;
-    QString m_previous;
-    TestServices m_services;
-    std::unique_ptr<MainWindow> m_window;
+    std::atomic<int> m_fd;
+    bool m_ok = false;
 };
 
+// Long enough for any machine to start a window that does not wait; a program that waits on a
+// pipe waits for ever.
+constexpr int kWatchdogSeconds = 30;
+
 // Logging on, the position test started, and three questions answered but the last.
-void almostFinishARun(Place &place)
+void almostFinishARun(WindowFixture &place)
 {
     MainWindow &w = place.window();
     *place.services().randoms = {0.0}; // hydrogen, helium, lithium in turn
@@ -132,23 +131,23 @@ void almostFinishARun(Place &place)
     testkit::click(w.ui.Z[2]);
 }
 
-void finishTheRun(Place &place)
+void finishTheRun(WindowFixture &place)
 {
     testkit::click(place.window().ui.Z[3]);
 }
 
-QString settingsFailure(const Place &place)
+QString settingsFailure(const WindowFixture &place)
 {
     return QStringLiteral("Nastavení se nepodařilo uložit do souboru \u201E%1\u201C.").arg(place.path("Alkemo.ini"));
 }
 
-QString logFailure(const Place &place)
+QString logFailure(const WindowFixture &place)
 {
     return QStringLiteral("Výsledek testu se nepodařilo zapsat do souboru \u201E%1\u201C.")
         .arg(place.path("Alkemo.log"));
 }
 
-QString clearFailure(const Place &place)
+QString clearFailure(const WindowFixture &place)
 {
     return QStringLiteral("Log testu se nepodařilo vymazat: do souboru \u201E%1\u201C nelze zapisovat.")
         .arg(place.path("Alkemo.log"));
@@ -179,9 +178,9 @@ private slots:
     void readOnlyDirectory()
     {
         REQUIRE_ORDINARY_USER();
-        Place place;
-        place.write("Alkemo.ini", kOldSettings);
-        QVERIFY(place.makeReadOnly());
+        WindowFixture place{WindowFixture::StartLater{}};
+        testkit::writeFile(place.path("Alkemo.ini"), kOldSettings);
+        QVERIFY(makeReadOnly(place.dir()));
         QVERIFY2(!QFile(place.path("probe")).open(QIODevice::WriteOnly), "the directory takes new files");
 
         MainWindow &w = place.start();
@@ -213,11 +212,11 @@ private slots:
     void readOnlyFiles()
     {
         REQUIRE_ORDINARY_USER();
-        Place place;
-        place.write("Alkemo.ini", kOldSettings);
-        place.write("Alkemo.log", kOldLog);
-        QVERIFY(place.makeReadOnly("Alkemo.ini"));
-        QVERIFY(place.makeReadOnly("Alkemo.log"));
+        WindowFixture place{WindowFixture::StartLater{}};
+        testkit::writeFile(place.path("Alkemo.ini"), kOldSettings);
+        testkit::writeFile(place.path("Alkemo.log"), kOldLog);
+        QVERIFY(makeReadOnly(place.path("Alkemo.ini")));
+        QVERIFY(makeReadOnly(place.path("Alkemo.log")));
 
         MainWindow &w = place.start();
         QCOMPARE(w.st.BgrS, OleColor(255));
@@ -237,8 +236,8 @@ private slots:
     void unreadableSettings()
     {
         REQUIRE_ORDINARY_USER();
-        Place place;
-        place.write("Alkemo.ini", kOldSettings);
+        WindowFixture place{WindowFixture::StartLater{}};
+        testkit::writeFile(place.path("Alkemo.ini"), kOldSettings);
         QVERIFY(QFile::setPermissions(place.path("Alkemo.ini"), QFile::Permissions()));
         MainWindow &w = place.start();
         QCOMPARE(w.st.BgrS, OleColor(0x80FFFF));
@@ -262,8 +261,8 @@ private slots:
     void fullDiskKeepsTheSettings()
     {
         QFETCH(qint64, room);
-        Place place;
-        place.write("Alkemo.ini", kOldSettings);
+        WindowFixture place{WindowFixture::StartLater{}};
+        testkit::writeFile(place.path("Alkemo.ini"), kOldSettings);
         MainWindow &w = place.start();
         testkit::choose(w.ui.mnuIUPAC_old); // something to save
         {
@@ -289,8 +288,8 @@ private slots:
     void fullDiskCutsTheRecordBack()
     {
         QFETCH(qint64, room);
-        Place place;
-        place.write("Alkemo.log", kOldLog);
+        WindowFixture place{WindowFixture::StartLater{}};
+        testkit::writeFile(place.path("Alkemo.log"), kOldLog);
         place.start();
         almostFinishARun(place);
         {
@@ -320,11 +319,11 @@ private slots:
         if (qEnvironmentVariableIsEmpty("ALKEMO_SMALL_DISK"))
             return runOnASmallFileSystem();
 
-        Place place; // on the small file system: TMPDIR points there
-        place.write("Alkemo.ini", kOldSettings);
+        WindowFixture place{WindowFixture::StartLater{}}; // on the small file system: TMPDIR points there
+        testkit::writeFile(place.path("Alkemo.ini"), kOldSettings);
         // The log's last block has room for 30 bytes; a record needs more.
         const QByteArray oldLog = kOldLog + QByteArray(kBlock - 30 - kOldLog.size() - 2, '-') + "\r\n";
-        place.write("Alkemo.log", oldLog);
+        testkit::writeFile(place.path("Alkemo.log"), oldLog);
         QFile filler(place.path("filler"));
         QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         const QByteArray block(kBlock, 'x');
@@ -359,7 +358,7 @@ private slots:
         QFETCH(QString, kind);
         if (kind == QLatin1String("device"))
             REQUIRE_ORDINARY_USER(); // as root a faulty save could replace the device itself
-        Place place;
+        WindowFixture place{WindowFixture::StartLater{}};
         QTemporaryDir elsewhere;
         const QString pipe = kind == QLatin1String("pipe") ? place.path("Alkemo.ini") : elsewhere.filePath("pipe");
         QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
@@ -368,16 +367,28 @@ private slots:
         if (kind == QLatin1String("device"))
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), place.path("Alkemo.ini")));
 
-        QElapsedTimer clock;
-        clock.start();
-        MainWindow &w = place.start();
-        QVERIFY(clock.elapsed() < 5000);
+        // A writer that never writes more: a program that read the pipe would wait for ever.
+        std::optional<HeldPipe> held;
+        if (kind != QLatin1String("device")) {
+            held.emplace(pipe);
+            QVERIFY(held->isOpen());
+        }
+        {
+            testkit::Watchdog dog(kWatchdogSeconds, QStringLiteral("start-up still reads the endless device"),
+                                  held ? std::function<void()>([&] { held->closeEnd(); }) : nullptr);
+            place.start();
+            QVERIFY2(!dog.fired(), "start-up waited on the pipe until the watchdog closed it");
+        }
+        MainWindow &w = place.window();
+        QCOMPARE(w.st.BgrS, OleColor(0x80FFFF));
         QVERIFY(w.ui.mnuCAS->isChecked());
         QVERIFY(w.isActive(Mode::Nazvy));
         place.close();
         QVERIFY(!w.isVisible());
         QCOMPARE(texts(place.dialogs()), QStringList{settingsFailure(place)});
         QVERIFY(isPipe(pipe));
+        if (held) // nothing was read from the pipe, and nothing written into it
+            QCOMPARE(held->contents(), HeldPipe::kLine);
         if (kind != QLatin1String("pipe"))
             QVERIFY(QFileInfo(place.path("Alkemo.ini")).isSymLink());
         QCOMPARE(place.entries(), QStringList{"Alkemo.ini"});
@@ -387,6 +398,7 @@ private slots:
 
     // A pipe or a device where the log should be: a record or the header would wait for ever
     // for a reader of the pipe, or vanish into the device; neither is written, and both say so.
+    // The test holds the pipe open, so that a faulty write would land in it instead of waiting.
     void logThatIsNoFile_data()
     {
         QTest::addColumn<QString>("kind");
@@ -397,19 +409,24 @@ private slots:
     void logThatIsNoFile()
     {
         QFETCH(QString, kind);
-        Place place;
-        if (kind == QLatin1String("pipe"))
+        WindowFixture place{WindowFixture::StartLater{}};
+        std::optional<HeldPipe> held;
+        if (kind == QLatin1String("pipe")) {
             QCOMPARE(mkfifo(QFile::encodeName(place.path("Alkemo.log")).constData(), 0644), 0);
-        else
+            held.emplace(place.path("Alkemo.log"));
+            QVERIFY(held->isOpen());
+        } else {
             QVERIFY(QFile::link(QStringLiteral("/dev/null"), place.path("Alkemo.log")));
+        }
         place.start();
         almostFinishARun(place);
         finishTheRun(place);
         testkit::choose(place.window().ui.mnuLogClear);
         QCOMPARE(texts(place.dialogs()).mid(1), (QStringList{logFailure(place), clearFailure(place)}));
-        if (kind == QLatin1String("pipe"))
+        if (kind == QLatin1String("pipe")) {
             QVERIFY(isPipe(place.path("Alkemo.log")));
-        else
+            QCOMPARE(held->contents(), HeldPipe::kLine);
+        } else
             QCOMPARE(QFileInfo(place.path("Alkemo.log")).symLinkTarget(), QStringLiteral("/dev/null"));
     }
 
@@ -426,10 +443,10 @@ private slots:
     void missingCodePage()
     {
         QFETCH(bool, oldFiles);
-        Place place;
+        WindowFixture place{WindowFixture::StartLater{}};
         if (oldFiles) {
-            place.write("Alkemo.ini", kOldSettings);
-            place.write("Alkemo.log", kOldLog);
+            testkit::writeFile(place.path("Alkemo.ini"), kOldSettings);
+            testkit::writeFile(place.path("Alkemo.log"), kOldLog);
         }
         const codepage::NameForTesting missing("x-alkemo-no-such-code-page");
         QVERIFY(!codepage::available());

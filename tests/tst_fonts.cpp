@@ -276,13 +276,14 @@ private slots:
         for (int i = 0; i < 16; ++i)
             offered[size_t(i)] = olecolor::fromRgb(i, 0, 0);
         QList<int> firstRow;
-        QTimer::singleShot(0, [&] {
-            for (int column = 0; column < 8; ++column)
-                firstRow << QColorDialog::customColor(column * 2).red(); // Qt counts down the columns
-            if (QWidget *dialog = QApplication::activeModalWidget())
-                static_cast<QDialog *>(dialog)->reject();
-        });
-        QVERIFY(!desktop.chooseColor(nullptr, 0x123456, offered).has_value());
+        std::optional<OleColor> chosen;
+        const bool shown = testkit::answerShown([&] { chosen = desktop.chooseColor(nullptr, 0x123456, offered); },
+                                                [&](QWidget *) {
+                                                    for (int column = 0; column < 8; ++column) // Qt counts down the columns
+                                                        firstRow << QColorDialog::customColor(column * 2).red();
+                                                });
+        QVERIFY2(shown, "the colour chooser did not open");
+        QVERIFY(!chosen.has_value());
         QCOMPARE(firstRow, QList<int>({0, 1, 2, 3, 4, 5, 6, 7}));
         QCOMPARE(QColorDialog::customColor(1).red(), 8);
     }

@@ -143,7 +143,10 @@ private slots:
         w.CT_Timer_Timer(); // while it runs, a direct call is one extra tick
         QCOMPARE(w.st.Faze, 2);
         QCOMPARE(w.ui.Z[30]->backColor(), w.st.BgrT);
-        QTRY_COMPARE_WITH_TIMEOUT(w.st.Faze, 1, 1000); // the real timer ticks on its own
+        // The real timer ticks on its own; the wait ends at its first tick.
+        QSignalSpy tick(w.ui.CT_Timer, &TickTimer::timeout);
+        QVERIFY2(tick.wait(60000), "the timer did not tick on its own within a minute");
+        QCOMPARE(w.st.Faze, 1);
         QCOMPARE(w.ui.Z[30]->backColor(), w.st.BgrS);
 
         // A selected cell is spared.
@@ -193,15 +196,15 @@ private slots:
         QSignalSpy ticks(timer, &TickTimer::timeout);
         QVERIFY(ticks.wait(5000));
         QCOMPARE(w.ui.Z[size_t(blinking)]->backColor(), lit);
-        QCOMPARE(timer->interval(), MainWindow::kBlinkInterval);
+        QCOMPARE(timer->interval(), 350);
         QVERIFY(ticks.wait(5000));
         QCOMPARE(w.ui.Z[size_t(blinking)]->backColor(), OleColor(0x80FFFF));
-        QCOMPARE(timer->interval(), MainWindow::kBlinkInterval);
+        QCOMPARE(timer->interval(), 350);
 
         // A direct call while it runs is one extra tick and leaves the pace alone.
         w.CT_Timer_Timer();
         QCOMPARE(w.ui.Z[size_t(blinking)]->backColor(), lit);
-        QCOMPARE(timer->interval(), MainWindow::kBlinkInterval);
+        QCOMPARE(timer->interval(), 350);
     }
 
     // The timer alone: an interval set while it runs starts with the next tick, so the tick

@@ -2,11 +2,11 @@
 #include <QXmlStreamReader>
 
 #include "TestKit.h"
-#include "Version.h"
 
 // The installed files, staged in the build tree, seen the way a desktop sees them: the menu
-// entry in share/applications names the command to run and the icon to show, and the AppStream
-// metadata in share/metainfo points back at the entry.
+// entry in share/applications names the command to run and the icon to show, the AppStream
+// metadata in share/metainfo points back at the entry, and share/doc/alkemo/copyright names the
+// licence.
 namespace {
 
 const QString kStage = QStringLiteral(ALKEMO_STAGE_DIR);
@@ -33,7 +33,7 @@ QHash<QString, QString> readDesktopEntry(const QString &path)
 }
 
 struct Metainfo {
-    QString id, launchable, binary;
+    QString id, launchable, binary, projectLicense;
     QStringList releases;
 };
 
@@ -51,12 +51,38 @@ Metainfo readMetainfo(const QString &path)
             m.launchable = xml.readElementText();
         else if (name == QLatin1String("binary"))
             m.binary = xml.readElementText();
+        else if (name == QLatin1String("project_license"))
+            m.projectLicense = xml.readElementText();
         else if (name == QLatin1String("release"))
             m.releases << xml.attributes().value(QLatin1String("version")).toString();
     }
     if (xml.hasError())
         qWarning() << path << xml.errorString();
     return m;
+}
+
+// The paragraphs of a Debian control-style file (the copyright file): each a map from field name to
+// its value, continuation lines joined to the first with line ends.
+QList<QHash<QString, QString>> readParagraphs(const QString &path)
+{
+    QList<QHash<QString, QString>> paragraphs(1);
+    QString field;
+    const QString text = QString::fromUtf8(testkit::readFile(path));
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (line.trimmed().isEmpty()) {
+            if (!paragraphs.last().isEmpty())
+                paragraphs.emplaceBack();
+        } else if (line.front().isSpace()) {
+            paragraphs.last()[field] += QLatin1Char('\n') + line.trimmed();
+        } else {
+            const qsizetype colon = line.indexOf(QLatin1Char(':'));
+            field = line.left(colon);
+            paragraphs.last().insert(field, line.mid(colon + 1).trimmed());
+        }
+    }
+    if (paragraphs.last().isEmpty())
+        paragraphs.removeLast();
+    return paragraphs;
 }
 
 } // namespace
@@ -110,7 +136,32 @@ private slots:
         QCOMPARE(m.binary, m_entry.value(QStringLiteral("Exec")));
         // The newest release comes first and is the version the program shows.
         QVERIFY(!m.releases.isEmpty());
-        QCOMPARE(m.releases.first(), QStringLiteral("%1.%2.%3").arg(version::major).arg(version::minor).arg(version::revision));
+        QCOMPARE(m.releases.first(), QStringLiteral("%1.%2.%3").arg(ALKEMO_VERSION_MAJOR).arg(ALKEMO_VERSION_MINOR).arg(ALKEMO_VERSION_REVISION));
+    }
+
+    // Debian's machine-readable copyright file, in the folder named after the package: every file
+    // is under the GPL, version 3 or later, the licence the AppStream metadata names too.
+    void copyrightNamesTheLicence()
+    {
+        const QString path = staged(QStringLiteral(ALKEMO_DATADIR "/doc/alkemo/copyright"));
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        const auto paragraphs = readParagraphs(path);
+        QCOMPARE(paragraphs.size(), 3);
+        QCOMPARE(paragraphs[0].value(QStringLiteral("Format")),
+                 QStringLiteral("https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
+        QCOMPARE(paragraphs[0].value(QStringLiteral("Upstream-Name")), QStringLiteral("Alkemo"));
+        QCOMPARE(paragraphs[1].value(QStringLiteral("Files")), QStringLiteral("*"));
+        QCOMPARE(paragraphs[1].value(QStringLiteral("Copyright")), QStringLiteral("The Alkemo authors"));
+        QCOMPARE(paragraphs[1].value(QStringLiteral("License")), QStringLiteral("GPL-3.0-or-later"));
+        // The stand-alone licence paragraph: its name, then the notice pointing at Debian's copy.
+        const QString licence = paragraphs[2].value(QStringLiteral("License"));
+        QCOMPARE(licence.section(QLatin1Char('\n'), 0, 0), QStringLiteral("GPL-3.0-or-later"));
+        QVERIFY2(licence.contains(QStringLiteral("either version 3 of the License, or\n(at your option) any later version.")),
+                 qPrintable(licence));
+        QVERIFY2(licence.contains(QStringLiteral("\"/usr/share/common-licenses/GPL-3\"")), qPrintable(licence));
+
+        const Metainfo m = readMetainfo(staged(QStringLiteral(ALKEMO_DATADIR "/metainfo/") + m_id + ".metainfo.xml"));
+        QCOMPARE(m.projectLicense, QStringLiteral("GPL-3.0-or-later"));
     }
 };
 

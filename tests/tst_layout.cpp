@@ -2,48 +2,60 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QPainter>
+#include <QSvgRenderer>
 
 #include "TestKit.h"
-#include "window/Pictures.h"
-#include "window/Twips.h"
 
 // The window as designed: cells and headers where the twips put them, tooltips, the menu tree.
 class LayoutTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // Every column g1..g18 and every row p1..p7 of the main block, the series rows and the spare,
+    // in twips and in pixels (15 twips to the pixel, rounded; 450 × 480 twips are 30 × 32 pixels).
     void cells_data()
     {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("top");
-        QTest::newRow("hydrogen") << 1 << 340 << 300;
-        QTest::newRow("helium") << 2 << 8500 << 300;
-        QTest::newRow("boron") << 5 << 6100 << 810;
-        QTest::newRow("scandium") << 21 << 1300 << 1830;
-        QTest::newRow("lanthanum") << 57 << 1300 << 2850;
-        QTest::newRow("cerium") << 58 << 1780 << 4080;
-        QTest::newRow("lutetium") << 71 << 8020 << 4080;
-        QTest::newRow("hafnium") << 72 << 1780 << 2850;
-        QTest::newRow("actinium") << 89 << 1300 << 3360;
-        QTest::newRow("thorium") << 90 << 1780 << 4605;
-        QTest::newRow("lawrencium") << 103 << 8020 << 4605;
-        QTest::newRow("rutherfordium") << 104 << 1780 << 3360;
-        QTest::newRow("meitnerium") << 109 << 4180 << 3360;
-        QTest::newRow("hidden spare") << 0 << 4660 << 3360;
+        QTest::addColumn<QRect>("pixels");
+        QTest::newRow("hydrogen, g1 p1") << 1 << 340 << 300 << QRect(23, 20, 30, 32);
+        QTest::newRow("helium, g18 p1") << 2 << 8500 << 300 << QRect(567, 20, 30, 32);
+        QTest::newRow("boron, g13 p2") << 5 << 6100 << 810 << QRect(407, 54, 30, 32);
+        QTest::newRow("magnesium, g2 p3") << 12 << 820 << 1320 << QRect(55, 88, 30, 32);
+        QTest::newRow("silicon, g14 p3") << 14 << 6580 << 1320 << QRect(439, 88, 30, 32);
+        QTest::newRow("chlorine, g17 p3") << 17 << 8020 << 1320 << QRect(535, 88, 30, 32);
+        QTest::newRow("scandium, g3 p4") << 21 << 1300 << 1830 << QRect(87, 122, 30, 32);
+        QTest::newRow("vanadium, g5 p4") << 23 << 2260 << 1830 << QRect(151, 122, 30, 32);
+        QTest::newRow("iron, g8 p4") << 26 << 3700 << 1830 << QRect(247, 122, 30, 32);
+        QTest::newRow("zinc, g12 p4") << 30 << 5620 << 1830 << QRect(375, 122, 30, 32);
+        QTest::newRow("molybdenum, g6 p5") << 42 << 2740 << 2340 << QRect(183, 156, 30, 32);
+        QTest::newRow("palladium, g10 p5") << 46 << 4660 << 2340 << QRect(311, 156, 30, 32);
+        QTest::newRow("antimony, g15 p5") << 51 << 7060 << 2340 << QRect(471, 156, 30, 32);
+        QTest::newRow("lanthanum, g3 p6") << 57 << 1300 << 2850 << QRect(87, 190, 30, 32);
+        QTest::newRow("hafnium, g4 p6") << 72 << 1780 << 2850 << QRect(119, 190, 30, 32);
+        QTest::newRow("rhenium, g7 p6") << 75 << 3220 << 2850 << QRect(215, 190, 30, 32);
+        QTest::newRow("gold, g11 p6") << 79 << 5140 << 2850 << QRect(343, 190, 30, 32);
+        QTest::newRow("polonium, g16 p6") << 84 << 7540 << 2850 << QRect(503, 190, 30, 32);
+        QTest::newRow("actinium, g3 p7") << 89 << 1300 << 3360 << QRect(87, 224, 30, 32);
+        QTest::newRow("rutherfordium, g4 p7") << 104 << 1780 << 3360 << QRect(119, 224, 30, 32);
+        QTest::newRow("meitnerium, g9 p7") << 109 << 4180 << 3360 << QRect(279, 224, 30, 32);
+        QTest::newRow("hidden spare, g10 p7") << 0 << 4660 << 3360 << QRect(311, 224, 30, 32);
+        QTest::newRow("cerium") << 58 << 1780 << 4080 << QRect(119, 272, 30, 32);
+        QTest::newRow("lutetium") << 71 << 8020 << 4080 << QRect(535, 272, 30, 32);
+        QTest::newRow("thorium") << 90 << 1780 << 4605 << QRect(119, 307, 30, 32);
+        QTest::newRow("lawrencium") << 103 << 8020 << 4605 << QRect(535, 307, 30, 32);
     }
 
     void cells()
     {
         QFETCH(int, n);
-        QFETCH(int, left);
-        QFETCH(int, top);
         WindowFixture fx;
         Label *cell = fx.window().ui.Z[size_t(n)];
-        QCOMPARE(cell->leftTw(), left);
-        QCOMPARE(cell->topTw(), top);
-        // 15 twips to the pixel: 450 × 480 twips are 30 × 32 pixels.
-        QCOMPARE(cell->geometry(), QRect(qRound(left / 15.0), qRound(top / 15.0), 30, 32));
+        QTEST(cell->leftTw(), "left");
+        QTEST(cell->topTw(), "top");
+        QTEST(cell->geometry(), "pixels");
         QCOMPARE(cell->isVisible(), n != 0);
     }
 
@@ -82,7 +94,7 @@ private slots:
         QCOMPARE(ui.lblVl[9]->leftTw(), 7000);
         QCOMPARE(ui.chbAct->toolTip(), QStringLiteral("Vynechány jsou všechny prvky ležící za Aktiniem! "
                                                       "(navíc tedy i Rutherdfordium až Meitnerium)"));
-        QCOMPARE(ui.Konf[20]->leftTw(), 1560 + 235 * 19);
+        QCOMPARE(ui.Konf[20]->leftTw(), 6025);
         // Panels of the modes not shown start hidden.
         for (QWidget *panel : std::initializer_list<QWidget *>{ui.Vzorec, ui.TestP, ui.CT_obr, ui.NazevCfg,
                                                                ui.Ox[0], ui.btnVl[0], ui.Atom[3], ui.CT_err})
@@ -98,9 +110,9 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<int>("mode");
-        QTest::newRow("Czech flag") << "Czech" << pictures::kFlagCzech << int(Mode::Nazvy);
-        QTest::newRow("German flag") << "German" << pictures::kFlagGerman << int(Mode::Nazvy);
-        QTest::newRow("television") << "CT_obr" << pictures::kTelevision << int(Mode::CT);
+        QTest::newRow("Czech flag") << "Czech" << ":/pictures/flag-cz.svg" << int(Mode::Nazvy);
+        QTest::newRow("German flag") << "German" << ":/pictures/flag-de.svg" << int(Mode::Nazvy);
+        QTest::newRow("television") << "CT_obr" << ":/pictures/television.svg" << int(Mode::CT);
     }
 
     void picturesShowWithTheirPanels()
@@ -115,8 +127,15 @@ private slots:
         testkit::choose(w.modeItem(Mode(mode)));
         QCoreApplication::processEvents();
         QVERIFY(shown->isVisible());
-        const QImage expected = pictures::render(qPrintable(picture), shown->size()).toImage();
-        QCOMPARE(shown->pixmap().toImage(), expected);
+        // The picture file drawn over the label's whole size.
+        QImage expected(shown->size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QSvgRenderer svg(picture);
+        QVERIFY(svg.isValid());
+        QPainter painter(&expected);
+        svg.render(&painter);
+        painter.end();
+        QCOMPARE(shown->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
     }
 
     void menuTree()
@@ -173,7 +192,8 @@ private slots:
         QCOMPARE(w.client()->size(), QSize(605, 346));
         const QSize designed = w.size();
         w.resize(designed + QSize(120, 80));
-        QTRY_COMPARE(w.size(), designed);
+        QCoreApplication::processEvents(); // the window snaps back on its next pass of the event loop
+        QCOMPARE(w.size(), designed);
         w.showMaximized();
         QCoreApplication::processEvents();
         QCOMPARE(w.client()->pos(), QPoint(0, 0));

@@ -16,41 +16,11 @@ int cellOf(const QString &symbol)
     return 0;
 }
 
-// Plays a script on the window the way a user would:
-//   an element symbol clicks its cell; a digit or * ( ) [ ] clicks the keypad button;
-//   ~d and ~* are the main keyboard's digit and "*", #d and #* the numeric keypad's;
-//   _ is the space bar, < Backspace, ! the letter A (a key the calculator ignores).
+// Plays a formula script (fuzz/FormulaScript.h) on the window the way a user would.
 void play(MainWindow &w, const QString &script)
 {
-    static const QString kMarks = QStringLiteral("*()[]");
-    QWidget *keys = w.ui.Blank;
-    for (int i = 0; i < script.size(); ++i) {
-        const QChar c = script.at(i);
-        if (c.isUpper()) {
-            QString symbol(c);
-            if (i + 1 < script.size() && script.at(i + 1).isLower())
-                symbol += script.at(++i);
-            const int n = cellOf(symbol);
-            QVERIFY2(n > 0, qPrintable(symbol));
-            testkit::click(w.ui.Z[size_t(n)]);
-        } else if (c.isDigit()) {
-            testkit::click(w.ui.Zn[size_t(c.digitValue())]);
-        } else if (kMarks.contains(c)) {
-            testkit::click(w.ui.Zn[size_t(10 + kMarks.indexOf(c))]);
-        } else if (c == u'~' || c == u'#') {
-            const QChar k = script.at(++i);
-            const Qt::KeyboardModifiers mod = c == u'#' ? Qt::KeypadModifier : Qt::NoModifier;
-            QTest::keyClick(keys, k == u'*' ? Qt::Key_Asterisk : Qt::Key(Qt::Key_0 + k.digitValue()), mod);
-        } else if (c == u'_') {
-            QTest::keyClick(keys, Qt::Key_Space);
-        } else if (c == u'<') {
-            QTest::keyClick(keys, Qt::Key_Backspace);
-        } else if (c == u'!') {
-            QTest::keyClick(keys, Qt::Key_A);
-        } else {
-            QFAIL(qPrintable(QStringLiteral("unknown script character ") + c));
-        }
-    }
+    const QString skipped = testkit::playFormula(w, script);
+    QVERIFY2(skipped.isEmpty(), qPrintable(QStringLiteral("not an input: ") + skipped));
 }
 
 // Eighteen groups H O H O ... ; the next group is the nineteenth.
@@ -96,10 +66,10 @@ private slots:
         QTest::newRow("ferricyanide") << "K3[Fe(CN)6]" << "K3[Fe(CN)6]" << "329,244300";
         QTest::newRow("square bracket counted") << "[Fe(CN)6]3" << "[Fe(CN)6]3" << "635,848200";
         QTest::newRow("hydrate") << "CuSO4*5HHO" << "CuSO4*5H2O" << "249,685000";
-        QTest::newRow("hydrate, star typed") << "CuSO4~*5HHO" << "CuSO4*5H2O" << "249,685000";
+        QTest::newRow("hydrate, star typed") << "CuSO4^5HHO" << "CuSO4*5H2O" << "249,685000";
         QTest::newRow("hydrate, keypad star") << "CuSO4#*5HHO" << "CuSO4*5H2O" << "249,685000";
         QTest::newRow("star replaces coefficient") << "2CuSO4*5HHO" << "2CuSO4*5H2O" << "409,293600";
-        QTest::newRow("blank starts a new group") << "HH_H" << "H2 H" << "3,023820";
+        QTest::newRow("blank starts a new group") << "HH H" << "H2 H" << "3,023820";
         QTest::newRow("twentieth group after star") << kEighteen + "*2H" << kEighteen + "*2H" << "155,081940";
         QTest::newRow("count typed as 0") << "H~0" << "H0" << "0,000000";
         QTest::newRow("grouped thousands") << "H1000" << "H1000" << "1\u00A0007,940000";
@@ -181,7 +151,7 @@ private slots:
         QTest::newRow("keypad 0 after an element keeps 1") << "H0" << "H1" << "1,007940";
         QTest::newRow("and a following 2 makes 12") << "H02" << "H12" << "12,095280";
         QTest::newRow("keyboard 0 sets 0") << "H~0" << "H0" << "0,000000";
-        QTest::newRow("blank and star evaluate nothing") << "HH_*" << "H2 *" << "2,015880";
+        QTest::newRow("blank and star evaluate nothing") << "HH *" << "H2 *" << "2,015880";
         QTest::newRow("bracket appended as keyed") << "H1(" << "H1(" << "1,007940";
     }
 
@@ -207,10 +177,46 @@ private slots:
         QTest::newRow("opening bracket goes") << "Ca(<" << "Ca" << "40,078000" << "40,078000";
         QTest::newRow("star factor goes") << "CuSO4*5HHO<<<<" << "CuSO4*" << "159,608600" << "159,608600";
         QTest::newRow("star goes, coefficient back") << "2H*<" << "2H" << "2,015880" << "2,015880";
-        QTest::newRow("blank goes") << "H_<H" << "H2" << "2,015880" << "2,015880";
+        QTest::newRow("blank goes") << "H <H" << "H2" << "2,015880" << "2,015880";
         QTest::newRow("keypad bracket first") << "(OH)2<" << "(OH)" << "17,007340" << "17,007340";
         QTest::newRow("coefficient alone stays") << "2H<<" << "2" << "0" << "0,000000";
         QTest::newRow("empty formula ignores it") << "<" << "" << "0" << "";
+    }
+
+    // Inputs the fuzzer starts from (fuzz/corpus/formula), pasted as they are.
+    void fuzzInputs_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("mass");
+        QTest::addColumn<int>("messages");
+
+        QTest::newRow("water") << "H2O" << "H2O" << "18,015280" << 0;
+        QTest::newRow("water-by-clicks") << "HHO" << "H2O" << "18,015280" << 0;
+        QTest::newRow("leading-coefficient") << "2H2O" << "2H2O" << "36,030560" << 0;
+        QTest::newRow("calcium-hydroxide") << "Ca(OH)2" << "Ca(OH)2" << "74,092680" << 0;
+        QTest::newRow("copper-sulfate-hydrate") << "CuSO4*5H2O" << "CuSO4*5H2O" << "249,685000" << 0;
+        QTest::newRow("ferricyanide") << "K3[Fe(CN)6]" << "K3[Fe(CN)6]" << "329,244300" << 0;
+        // Cu + 4 × (N + 3 H) + S + 4 O = 63,546 + 68,12208 + 32,065 + 63,9976
+        QTest::newRow("tetraammine") << "[Cu(NH3)4]SO4" << "[Cu(NH3)4]SO4" << "227,730680" << 0;
+        // H102, back to H, gone; O with a typed 1, a blank, O again, "*" counted 2 then 23:
+        // the factor has nothing after it, so two oxygens remain.
+        QTest::newRow("digits-backspace-blank") << "H102<<O~1 O^2#3" << "O O*23" << "31,998800" << 0;
+        // Nine nines are the longest count: the two clicks and the keypad 0 after them are
+        // refused with the message; the keyboard's 0 replaces the count, its 1 follows.
+        QTest::newRow("long-counts") << "H999999999HH0~0~1" << "H01" << "1,007940" << 3;
+        // Calcium is the twentieth group (announced), scandium is ignored, Backspace is refused
+        // with the message; the keypad 2 still counts calcium; "C" clears and CO follows.
+        QTest::newRow("full-then-clear") << "HHeLiBeBCNOFNeNaMgAlSiPSClArKCaSc<2!CO" << "CO" << "28,010100" << 2;
+    }
+
+    void fuzzInputs()
+    {
+        QFETCH(QString, script);
+        play(w(), script);
+        QTEST(formula(), "shown");
+        QTEST(result(), "mass");
+        QTEST(int(messages()), "messages");
     }
 
     // Backspace takes a count back to 1, then the group; the result is "0" once nothing is left.
@@ -246,7 +252,7 @@ private slots:
 
         play(w(), QStringLiteral("C"));
         QCOMPARE(messages(), size_t(1));
-        play(w(), QStringLiteral("<~2_~*!"));
+        play(w(), QStringLiteral("<~2 ^?"));
         QCOMPARE(messages(), size_t(6));
         play(w(), QStringLiteral("*()[]"));
         QCOMPARE(messages(), size_t(11));
@@ -295,22 +301,24 @@ private slots:
     void fontSize()
     {
         const auto size = [this] { return w().ui.Vzorec->font().pointSizeF(); };
-        QCOMPARE(size(), MolarMode::kVzorecNormal);
+        // 10 and 8 points as the form stores them.
+        constexpr double kNormal = 9.75, kSmall = 8.25;
+        QCOMPARE(size(), kNormal);
         for (int i = 0; i < 6; ++i)
             play(w(), QStringLiteral("H12O12"));
         QCOMPARE(formula().size(), 36);
-        QCOMPARE(size(), MolarMode::kVzorecNormal);
+        QCOMPARE(size(), kNormal);
         play(w(), QStringLiteral("H"));
-        QCOMPARE(size(), MolarMode::kVzorecSmall);
+        QCOMPARE(size(), kSmall);
         testkit::click(w().ui.MrCl);
-        QCOMPARE(size(), MolarMode::kVzorecNormal);
+        QCOMPARE(size(), kNormal);
 
         for (int i = 0; i < 6; ++i)
             play(w(), QStringLiteral("H12O12"));
         play(w(), QStringLiteral("3"));
-        QCOMPARE(size(), MolarMode::kVzorecSmall);
+        QCOMPARE(size(), kSmall);
         testkit::choose(w().modeItem(Mode::Nazvy));
-        QCOMPARE(size(), MolarMode::kVzorecNormal);
+        QCOMPARE(size(), kNormal);
     }
 
     // The mode puts each element's mass into its cell's tooltip and takes it out again; the
@@ -318,7 +326,7 @@ private slots:
     void modeComesAndGoes()
     {
         QCOMPARE(w().ui.Z[1]->toolTip(), QStringLiteral("  Vodík   - 1,00794 "));
-        QCOMPARE(w().ui.Z[43]->toolTip(), w().st.CeskeNazvy[43] + QStringLiteral(" - 98 "));
+        QCOMPARE(w().ui.Z[43]->toolTip(), QStringLiteral("  Technecium   - 98 "));
         QCOMPARE(w().st.NazevLat, QStringLiteral("Meitnerium"));
         QCOMPARE(w().st.Ar, 266.0);
         QCOMPARE(w().st.Prvek, qint16(0)); // the current number is not the lookups' to change
@@ -337,7 +345,7 @@ private slots:
         testkit::choose(w().modeItem(Mode::Vl));
         QVERIFY(!w().isActive(Mode::Mr));
         QCOMPARE(w().ui.Z[1]->toolTip(), QStringLiteral("  Vodík  "));
-        QCOMPARE(w().ui.Z[109]->toolTip(), w().st.CeskeNazvy[109]);
+        QCOMPARE(w().ui.Z[109]->toolTip(), QStringLiteral("  Meitnerium  "));
         QVERIFY(!w().ui.Vzorec->isVisible() && !w().ui.MrCl->isVisible() && !w().ui.Zn[0]->isVisible());
         QCOMPARE(app::molar(w()).groupCount(), 0);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));

@@ -1,37 +1,5 @@
+#include "FormulaScript.h"
 #include "TestKit.h"
-#include "data/PrvkyData.h"
-#include "molar/FormulaInput.h"
-
-namespace {
-
-// Builds a formula through the calculator's own input handling: a symbol is a cell click, a
-// digit the keypad's, ~d the keyboard's, * ( ) [ ] the keypad's marks, < Backspace.
-Formula build(const QString &script)
-{
-    FormulaInput input;
-    for (int i = 0; i < script.size(); ++i) {
-        const QChar c = script.at(i);
-        if (c.isUpper()) {
-            QString symbol(c);
-            if (i + 1 < script.size() && script.at(i + 1).isLower())
-                symbol += script.at(++i);
-            for (int n = 1; n <= catalogue::kElementCount; ++n)
-                if (catalogue::symbol(n) == symbol)
-                    input.cellClick(symbol, catalogue::record(n)->ar);
-        } else if (c.isDigit()) {
-            input.keypadDigit(c.digitValue());
-        } else if (c == u'~') {
-            input.keyUp(keycode::digit(script.at(++i).digitValue()));
-        } else if (c == u'<') {
-            input.keyUp(KeyCode::Backspace);
-        } else {
-            input.keypadMark(QString(c));
-        }
-    }
-    return input.formula();
-}
-
-} // namespace
 
 class MolarFormulaTest : public QObject
 {
@@ -60,7 +28,9 @@ private slots:
     void multipliers()
     {
         QFETCH(QString, script);
-        Formula f = build(script);
+        QString skipped;
+        Formula f = formulascript::played(script, &skipped).formula();
+        QVERIFY2(skipped.isEmpty(), qPrintable(skipped));
         QTEST(f.text(), "text");
         QTEST(QString::number(f.mass(), 'f', 6), "mass");
     }
@@ -68,7 +38,7 @@ private slots:
     // Clearing keeps the digit flag (a following keypad 0 still extends) and empties every group.
     void clearKeepsTheDigitFlag()
     {
-        Formula f = build(QStringLiteral("HHO2"));
+        Formula f = formulascript::played(QStringLiteral("HHO2")).formula();
         QVERIFY(f.MrCislice());
         f.clear();
         QVERIFY(f.MrCislice());

@@ -164,14 +164,15 @@ private slots:
     {
         QFETCH(int, from);
         QFETCH(int, key);
+        QFETCH(int, to);
         WindowFixture fx;
         MainWindow &w = fx.window();
         if (from > 0)
             testkit::click(w.ui.Z[size_t(from)]);
         typeKey(w, Qt::Key(key));
-        QTEST(int(w.st.Prvek), "to");
-        QCOMPARE(w.ui.Text[5]->text(), QString::number(w.st.Prvek));
-        QCOMPARE(w.ui.Z[size_t(w.st.Prvek)]->backColor(), w.st.BgrA);
+        QCOMPARE(int(w.st.Prvek), to);
+        QCOMPARE(w.ui.Text[5]->text(), QString::number(to));
+        QCOMPARE(w.ui.Z[size_t(to)]->backColor(), w.st.BgrA);
     }
 
     void search_data()

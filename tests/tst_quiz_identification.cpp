@@ -1,7 +1,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QTimer>
-#include <vector>
+#include <algorithm>
 
 #include "TestKit.h"
 #include "quiz/IdentificationTest.h"
@@ -18,17 +18,33 @@ Label *cell(MainWindow &w, int i)
     return w.ui.Z[size_t(i)];
 }
 
-// The random number that makes `element` the first question of a fresh start, with both
-// series left out: the draw takes one of the elements 11..83 but 43, 61 and 58..71.
-double first(int element)
+// The elements first..last.
+QList<int> range(int first, int last)
 {
-    std::vector<int> candidates;
-    for (int n = 11; n <= 83; ++n)
-        if (n != 43 && n != 61 && (n < 58 || n > 71))
-            candidates.push_back(n);
-    const auto at = std::find(candidates.begin(), candidates.end(), element);
-    return (double(at - candidates.begin()) + 0.5) / double(candidates.size());
+    QList<int> out;
+    for (int n = first; n <= last; ++n)
+        out << n;
+    return out;
 }
+
+// A fresh game, with both series left out, asks one of 58 elements: 11 to 42, 44 to 57 and 72
+// to 83. A random number r takes the one at place floor(58·r), counted from 0 in that order:
+//   r = 0.01: 58 · 0.01 = 0.58, place 0, sodium;  r = 0.11: 58 · 0.11 = 6.38, place 6, chlorine.
+// r = 0 always takes the lowest element the rules still allow.
+constexpr double kSodium = 0.01, kChlorine = 0.11, kLowest = 0.0;
+
+// An element asked in the answers below: the tooltip its cell shows once it is revealed (a
+// blank, the Czech name with its own blanks, a blank), and the question after it when the next
+// random number is 0: the lowest element not yet answered and at least four away.
+struct Asked {
+    QString revealed;
+    int next;
+    QString nextAr;
+};
+const QMap<int, Asked> kAsked = {
+    {11, {QStringLiteral("   Sodík   "), 15, QStringLiteral("30,973761")}}, // 12 to 14 are too close
+    {17, {QStringLiteral("   Chlor   "), 11, QStringLiteral("22,98977")}},
+};
 
 // Chooses the test and presses "START!" on the television.
 void startGame(WindowFixture &fx, std::initializer_list<double> randoms)
@@ -49,11 +65,24 @@ void answer(MainWindow &w, const QString &name, const QString &symbol, int click
     testkit::click(cell(w, clicked));
 }
 
-void answerRight(MainWindow &w)
-{
-    const int asked = w.st.Otazka;
-    answer(w, w.st.CeskeNazvy[size_t(asked)].trimmed(), cell(w, asked)->caption(), asked);
-}
+// One question of a game: its element, the mass shown for it, the right answers.
+struct Question {
+    int number;
+    QString ar, name, symbol;
+};
+
+// A game with every random number 0: each question is the lowest element not yet answered and
+// at least four away from the one before.
+const QList<Question> kLowestFirst = {
+    {11, QStringLiteral("22,98977"), QStringLiteral("Sodík"), QStringLiteral("Na")},
+    {15, QStringLiteral("30,973761"), QStringLiteral("Fosfor"), QStringLiteral("P")},   // 12..14 too close
+    {19, QStringLiteral("39,0983"), QStringLiteral("Draslík"), QStringLiteral("K")},    // 12..18 too close or answered
+    {12, QStringLiteral("24,305"), QStringLiteral("Hořčík"), QStringLiteral("Mg")},     // 11 answered
+    {16, QStringLiteral("32,065"), QStringLiteral("Síra"), QStringLiteral("S")},        // 13, 14 too close, 15 answered
+    {20, QStringLiteral("40,078"), QStringLiteral("Vápník"), QStringLiteral("Ca")},     // 13..19 too close or answered
+    {13, QStringLiteral("26,981538"), QStringLiteral("Hliník"), QStringLiteral("Al")},
+    {17, QStringLiteral("35,453"), QStringLiteral("Chlor"), QStringLiteral("Cl")},      // 14..16 too close or answered
+};
 
 } // namespace
 
@@ -67,7 +96,7 @@ private slots:
     {
         WindowFixture fx;
         MainWindow &w = fx.window();
-        startGame(fx, {first(11)});
+        startGame(fx, {kSodium});
         w.ui.CT_nazev->setFocus();
         QTest::keyClicks(w.ui.CT_nazev, QStringLiteral("Sodik"));
         w.ui.CT_znacka->setFocus();
@@ -84,7 +113,7 @@ private slots:
     {
         WindowFixture fx;
         MainWindow &w = fx.window();
-        *fx.services().randoms = {first(11)};
+        *fx.services().randoms = {kSodium};
         testkit::choose(w.modeItem(Mode::CT));
         QVERIFY(w.isActive(Mode::CT));
         QVERIFY(w.ui.CT_obr->isVisible());
@@ -172,7 +201,7 @@ private slots:
         QFETCH(bool, warned);
         WindowFixture fx;
         MainWindow &w = fx.window();
-        startGame(fx, {first(asked), 0.0});
+        startGame(fx, {asked == 11 ? kSodium : kChlorine, kLowest});
         QCOMPARE(w.st.Otazka, asked);
         QFETCH(QString, name);
         QFETCH(QString, symbol);
@@ -197,10 +226,11 @@ private slots:
         }
         QCOMPARE(cell(w, asked)->backColor(), right ? kRight : kWrong);
         QCOMPARE(cell(w, asked)->foreColor(), w.st.FontColorZn);
-        QCOMPARE(cell(w, asked)->toolTip(), QLatin1Char(' ') + w.st.CeskeNazvy[size_t(asked)] + QLatin1Char(' '));
+        QCOMPARE(cell(w, asked)->toolTip(), kAsked[asked].revealed);
         QVERIFY(w.ui.CT_nazev->text().isEmpty());
-        QVERIFY(w.st.Otazka != asked); // the next question is on screen
-        QCOMPARE(w.ui.CT_Ar->caption(), QLocale().toString(w.st.Ar, 'g', QLocale::FloatingPointShortest));
+        // The next question is on screen.
+        QCOMPARE(w.st.Otazka, kAsked[asked].next);
+        QCOMPARE(w.ui.CT_Ar->caption(), kAsked[asked].nextAr);
     }
 
     void symbolCaseOnLeaving_data()
@@ -218,7 +248,7 @@ private slots:
         QFETCH(QString, typed);
         WindowFixture fx;
         MainWindow &w = fx.window();
-        startGame(fx, {first(11)});
+        startGame(fx, {kSodium});
         w.ui.CT_znacka->setFocus();
         QTest::keyClicks(w.ui.CT_znacka, typed);
         QCOMPARE(w.ui.CT_znacka->text(), typed);
@@ -246,19 +276,69 @@ private slots:
         }
     }
 
+    // Which elements a question may ask, found by drawing with random numbers all over [0, 1).
+    void questionPools_data()
+    {
+        QTest::addColumn<bool>("lanthanoids"); // the position test's box checked
+        QTest::addColumn<int>("last");         // the question before
+        QTest::addColumn<QList<int>>("answered");
+        QTest::addColumn<QList<int>>("pool");
+
+        QTest::newRow("fresh game") << false << 0 << QList<int>{} << range(11, 42) + range(44, 57) + range(72, 83);
+        QTest::newRow("lanthanoids included")
+            << true << 0 << QList<int>{} << range(11, 42) + range(44, 60) + range(62, 83);
+        QTest::newRow("after sodium") << false << 11 << QList<int>{11} << range(15, 42) + range(44, 57) + range(72, 83);
+        QTest::newRow("after zirconium, calcium and tin answered")
+            << false << 40 << QList<int>{20, 40, 50}
+            << range(11, 19) + range(21, 36) + range(44, 49) + range(51, 57) + range(72, 83);
+        QTest::newRow("after bismuth") << false << 83 << QList<int>{} << range(11, 42) + range(44, 57) + range(72, 79);
+        QTest::newRow("after europium, lanthanoids included")
+            << true << 63 << QList<int>{} << range(11, 42) + range(44, 59) + range(67, 83);
+    }
+
+    void questionPools()
+    {
+        QFETCH(bool, lanthanoids);
+        QFETCH(int, last);
+        QFETCH(QList<int>, answered);
+        QFETCH(QList<int>, pool);
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        if (lanthanoids) {
+            testkit::choose(w.modeItem(Mode::Poz));
+            testkit::click(w.ui.chbLant);
+            QVERIFY(w.ui.chbLant->isChecked());
+        }
+        startGame(fx, {kLowest});
+        for (int n : answered)
+            cell(w, n)->setBackColor(n % 2 ? kRight : kWrong); // as a judged answer leaves it
+
+        QSet<int> asked;
+        for (int k = 0; k < 1000; ++k) {
+            *fx.services().randoms = {(k + 0.5) / 1000};
+            w.st.MinulaOtazka = qint16(last);
+            app::identification(w).CT();
+            asked.insert(w.st.Otazka);
+        }
+        QList<int> drawn(asked.begin(), asked.end());
+        std::sort(drawn.begin(), drawn.end());
+        QCOMPARE(drawn, pool);
+    }
+
     void wonGame()
     {
         WindowFixture fx;
         MainWindow &w = fx.window();
-        startGame(fx, {first(11), 0.3, 0.8, 0.1, 0.6});
-        std::vector<int> asked;
-        for (int k = 0; k < 7; ++k) {
-            asked.push_back(w.st.Otazka);
-            answerRight(w);
+        startGame(fx, {kLowest});
+        for (const Question &q : kLowestFirst.mid(0, 7)) {
+            QCOMPARE(w.ui.CT_Ar->caption(), q.ar);
+            answer(w, q.name, q.symbol, q.number);
         }
         QCOMPARE(w.ui.Dobre->caption(), QStringLiteral("7"));
-        for (int n : asked)
-            QCOMPARE(cell(w, n)->backColor(), kRight); // seven different elements
+        QCOMPARE(w.ui.Spatne->caption(), QStringLiteral("0"));
+        for (const Question &q : kLowestFirst.mid(0, 7))
+            QCOMPARE(cell(w, q.number)->backColor(), kRight);
+        QCOMPARE(w.ui.CT_Ar->caption(), kLowestFirst[7].ar); // drawn even though the game is over
         QCOMPARE(w.windowBackColor(), kRight);
         QCOMPARE(w.ui.CT_err->backColor(), kRight);
         QCOMPARE(cell(w, 60)->backColor(), kRight); // left-out cells follow the window
@@ -267,7 +347,7 @@ private slots:
         for (QWidget *c : std::initializer_list<QWidget *>{w.ui.CT_nazev, w.ui.CT_znacka, w.ui.CT_Ar})
             QVERIFY(c->isHidden());
         QVERIFY(w.ui.CT_Timer->isActive());
-        QCOMPARE(w.ui.CT_Timer->interval(), IdentificationTest::kAnimationInterval);
+        QCOMPARE(w.ui.CT_Timer->interval(), 70);
         QLabel *screen = app::identification(w).animation();
         QVERIFY(screen->isVisible());
         QCOMPARE(screen->geometry(), QRect(290, 159, 32, 28)); // (4350, 2380) twips
@@ -281,7 +361,7 @@ private slots:
         }
 
         // A game over takes no answers, and the other modes wait.
-        answerRight(w);
+        answer(w, kLowestFirst[7].name, kLowestFirst[7].symbol, kLowestFirst[7].number);
         QCOMPARE(w.ui.Dobre->caption(), QStringLiteral("7"));
         testkit::choose(w.modeItem(Mode::Nazvy));
         QVERIFY(w.isActive(Mode::CT));
@@ -295,14 +375,14 @@ private slots:
         QVERIFY(w.ui.CT_Ar->isVisible());
         QVERIFY(w.ui.CT_nazev->isVisible());
         QCOMPARE(w.ui.CT_err->caption(), kInstructions);
-        QCOMPARE(cell(w, asked.front())->backColor(), w.st.BgrS);
+        QCOMPARE(cell(w, kLowestFirst[0].number)->backColor(), w.st.BgrS);
     }
 
     void lostGame()
     {
         WindowFixture fx;
         MainWindow &w = fx.window();
-        startGame(fx, {first(11), 0.5});
+        startGame(fx, {kSodium, 0.5});
         answer(w, QStringLiteral("Sodík"), QStringLiteral("Na"), 12);
         QCOMPARE(w.ui.Spatne->caption(), QStringLiteral("1"));
         answer(w, QStringLiteral("Nic"), QStringLiteral("X"), 11);
@@ -328,8 +408,9 @@ private slots:
     {
         WindowFixture fx;
         MainWindow &w = fx.window();
-        startGame(fx, {first(11), 0.5});
-        answerRight(w);
+        startGame(fx, {kSodium, 0.5});
+        answer(w, QStringLiteral("Sodík"), QStringLiteral("Na"), 11);
+        QCOMPARE(w.ui.Dobre->caption(), QStringLiteral("1"));
         testkit::choose(w.modeItem(Mode::Nazvy));
         QVERIFY(!w.isActive(Mode::CT));
         QVERIFY(w.isActive(Mode::Nazvy));
@@ -341,9 +422,13 @@ private slots:
         QCOMPARE(w.st.Otazka, 0);
         QVERIFY(w.ui.mnuBarvy0->isEnabled());
         QVERIFY(w.modeItem(Mode::CT)->isEnabled());
-        for (int i : {1, 11, 60, 100}) {
+        const QMap<int, QString> names = {{1, QStringLiteral("  Vodík  ")},
+                                          {11, QStringLiteral("  Sodík  ")},
+                                          {60, QStringLiteral("  Neodym  ")},
+                                          {100, QStringLiteral("  Fermium   ")}};
+        for (auto [i, name] : names.asKeyValueRange()) {
             QCOMPARE(cell(w, i)->foreColor(), w.st.FontColorZn);
-            QCOMPARE(cell(w, i)->toolTip(), w.st.CeskeNazvy[size_t(i)]);
+            QCOMPARE(cell(w, i)->toolTip(), name);
         }
     }
 };

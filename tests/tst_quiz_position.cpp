@@ -77,13 +77,13 @@ private slots:
         setClock(fx, QDate(2026, 12, 12), QTime(23, 59, 30));
         testkit::click(cell(w, 1));
         QCOMPARE(cell(w, 1)->backColor(), kRight);
-        QCOMPARE(cell(w, 1)->foreColor(), olecolor::kBlack);
+        QCOMPARE(cell(w, 1)->foreColor(), OleColor(0x000000));
         QCOMPARE(w.ui.Dobre->caption(), QStringLiteral("1"));
         QCOMPARE(w.ui.TestP->caption(), QStringLiteral("He"));
 
         testkit::click(cell(w, 3)); // lithium for helium
         QCOMPARE(cell(w, 2)->backColor(), kWrong);
-        QCOMPARE(cell(w, 2)->foreColor(), olecolor::kBlack);
+        QCOMPARE(cell(w, 2)->foreColor(), OleColor(0x000000));
         QCOMPARE(cell(w, 3)->backColor(), w.st.BgrS); // the clicked cell stays as it was
         QCOMPARE(cell(w, 3)->foreColor(), w.st.BgrS);
         QCOMPARE(w.ui.Spatne->caption(), QStringLiteral("1"));
@@ -272,7 +272,7 @@ private slots:
         testkit::click(cell(w, 1));
         QTEST(w.ui.PocetPr->text(), "corrected");
         QCOMPARE(w.ui.Dobre->caption(), QString::number(judged ? 1 : 0));
-        QCOMPARE(cell(w, 1)->foreColor(), judged ? olecolor::kBlack : w.st.BgrS);
+        QCOMPARE(cell(w, 1)->foreColor(), judged ? OleColor(0x000000) : w.st.BgrS);
         QCOMPARE(fx.dialogs().messages.size(), size_t(judged ? 0 : 1));
         if (!judged) {
             QCOMPARE(fx.dialogs().messages[0].text, QStringLiteral("Počet musí být číslo!"));
@@ -374,7 +374,7 @@ private slots:
         testkit::click(w.ui.chbLant);
         QVERIFY(!w.ui.chbLant->isChecked());
         QCOMPARE(cell(w, 58)->backColor(), kRight); // revealed cells stay
-        QCOMPARE(cell(w, 58)->foreColor(), olecolor::kBlack);
+        QCOMPARE(cell(w, 58)->foreColor(), OleColor(0x000000));
         for (int i = 59; i <= 71; ++i) {
             QCOMPARE(cell(w, i)->backColor(), w.windowBackColor());
             QCOMPARE(cell(w, i)->foreColor(), w.windowBackColor());
@@ -394,7 +394,7 @@ private slots:
         QVERIFY(w.ui.TestP->isHidden());
         QVERIFY(w.ui.PocetPr->isHidden());
         QCOMPARE(cell(w, 29)->foreColor(), w.st.FontColorZn);
-        QCOMPARE(cell(w, 29)->toolTip(), w.st.CeskeNazvy[29]);
+        QCOMPARE(cell(w, 29)->toolTip(), QStringLiteral("  Měď  "));
         QVERIFY(w.ui.mnuBarvy0->isEnabled());
 
         start(fx, {0.9});

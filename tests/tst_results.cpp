@@ -1,5 +1,25 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "TestKit.h"
 #include "quiz/Results.h"
+
+namespace {
+
+// Why a file of `bytes` cannot be made in `dir`, or nothing: the file system's largest file (FAT
+// holds 4 GiB) or the user's file size limit.
+QString tooLargeHere(const QString &dir, qint64 bytes)
+{
+    const long bits = pathconf(QFile::encodeName(dir).constData(), _PC_FILESIZEBITS);
+    if (bits > 0 && bits < 64 && bytes > (qint64(1) << (bits - 1)) - 1)
+        return QStringLiteral("the file system here holds files of up to %1 bits of size").arg(bits);
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && rlim_t(bytes) > limit.rlim_cur)
+        return QStringLiteral("files may grow to %1 bytes only (ulimit -f)").arg(limit.rlim_cur);
+    return {};
+}
+
+} // namespace
 
 // The result of a position-test run and its log record, without a window.
 class ResultsTest : public QObject
@@ -153,10 +173,17 @@ private slots:
         QFETCH(qint64, hole);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Alkemo.log"));
+        const qint64 needed = hole + old.size() + 8;
+        if (const QString why = tooLargeHere(dir.path(), needed); !why.isEmpty())
+            QSKIP(qPrintable(why));
         {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            QVERIFY(f.resize(hole) && f.seek(hole));
+            if (!f.resize(hole))
+                QSKIP(qPrintable(QStringLiteral("the file system cannot make a file of %1 bytes here: %2")
+                                     .arg(hole)
+                                     .arg(f.errorString())));
+            QVERIFY(f.seek(hole));
             QCOMPARE(f.write(old), old.size());
         }
         QVERIFY(results::appendToLog(path, "record\r\n"));

@@ -5,6 +5,11 @@
 class SettingsFileTest : public QObject
 {
     Q_OBJECT
+
+    // The most of a file that is read, and the longest value of a line.
+    static constexpr int kPrefix = 64 * 1024;
+    static constexpr int kLongestValue = 1024;
+
 private slots:
     void defaultsAreWrittenByteForByte()
     {
@@ -141,7 +146,7 @@ private slots:
         QTest::newRow("log neither word nor number") << "Log: mo\u017En\u00E1";
         QTest::newRow("scheme in lower case") << "Skupiny: iupac";
         QTest::newRow("value over 1024 characters")
-            << "Stav: " + QString(settingsfile::kMaxValueLength + 1, QLatin1Char('x'));
+            << "Stav: " + QString(kLongestValue + 1, QLatin1Char('x'));
         QTest::newRow("control characters") << QStringLiteral("\u0001\u0002:\u0003");
     }
 
@@ -199,18 +204,20 @@ private slots:
         QTEST(s.stav, "stav");
     }
 
+    // Of a huge file only the first 64 KiB are read: no more lines than they can hold, and not
+    // the line after them.
     void onlyAPrefixOfAHugeFileIsRead()
     {
         QByteArray bytes = "Stav: Mr\r\n";
-        bytes += QByteArray(int(settingsfile::kMaxBytes), '\n');
+        bytes += QByteArray(kPrefix, '\n');
         bytes += "Stav: Eln\r\n";
+        bytes += QByteArray(16 * kPrefix, '\n');
         Settings s;
-        QElapsedTimer clock;
-        clock.start();
-        for (const QString &line : settingsfile::decodeLines(bytes))
+        const QStringList lines = settingsfile::decodeLines(bytes);
+        QVERIFY2(lines.size() <= kPrefix + 1, qPrintable(QString::number(lines.size())));
+        for (const QString &line : lines)
             settingsfile::readLine(line, s);
         QCOMPARE(s.stav, QStringLiteral("Mr"));
-        QVERIFY(clock.elapsed() < 1000);
     }
 
     // What one start reads, the file written at its shut-down gives the next start again (the
@@ -225,9 +232,9 @@ private slots:
         QTest::newRow("size just below 13") << QByteArray("Size: 12.8\r\n") << 12.0 << "Arial";
         QTest::newRow("size rounded to whole points") << QByteArray("Size: 9.75\r\n") << 10.0 << "Arial";
         QTest::newRow("longest value, no blank after the colon")
-            << QByteArray("Font:" + QByteArray(settingsfile::kMaxValueLength, 'x')) << 10.0
-            << QString(settingsfile::kMaxValueLength, u'x');
-        QTest::newRow("value too long") << QByteArray("Font: " + QByteArray(settingsfile::kMaxValueLength + 1, 'x'))
+            << QByteArray("Font:" + QByteArray(kLongestValue, 'x')) << 10.0
+            << QString(kLongestValue, u'x');
+        QTest::newRow("value too long") << QByteArray("Font: " + QByteArray(kLongestValue + 1, 'x'))
                                         << 10.0 << "Arial";
     }
 

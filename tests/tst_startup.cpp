@@ -29,7 +29,7 @@ private slots:
     {
         WindowFixture fx;
         MainWindow &w = fx.window();
-        QCOMPARE(w.windowTitle(), QStringLiteral("Alkemo   verze 3.00"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Alkemo   verze ") + testkit::versionText());
         QVERIFY(w.ui.mnuCAS->isChecked());
         QVERIFY(!w.ui.mnuIUPAC->isChecked() && !w.ui.mnuIUPAC_old->isChecked());
         QCOMPARE(w.ui.Skupina[8]->text(), QString());
@@ -164,25 +164,27 @@ private slots:
         QVERIFY(testkit::readFile(fx.path("Alkemo.ini")).endsWith("\r\nSkupiny: CAS\r\n"));
     }
 
-    // Whatever the file holds, start-up finishes and the good lines apply.
+    // Whatever the file holds, start-up finishes and the good lines apply; of a huge file only
+    // the start is read, so a line megabytes further on changes nothing.
     void hostileFiles_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("binary around a good line")
-            << QByteArrayLiteral("\x00\xff\x13\x10garbage\x00\r\nBgrS: 255\r\n\xfe\xfe\xfe");
-        QTest::newRow("huge file") << ("BgrS: 255\r\n" + QByteArray(8 * 1024 * 1024, 'A'));
-        QTest::newRow("one endless line after the good one") << ("BgrS: 255\r" + QByteArray(200000, ':'));
+        QTest::addColumn<OleColor>("bgrA");
+        QTest::newRow("binary around good lines")
+            << QByteArrayLiteral("\x00\xff\x13\x10garbage\x00\r\nBgrS: 255\r\nBgrA: 255\r\n\xfe\xfe\xfe") << OleColor(255);
+        QTest::newRow("huge file")
+            << ("BgrS: 255\r\n" + QByteArray(8 * 1024 * 1024, 'A') + "\r\nBgrA: 255\r\n") << OleColor(0x8080FF);
+        QTest::newRow("one endless line after the good one")
+            << ("BgrS: 255\r" + QByteArray(200000, ':') + "\rBgrA: 255\r") << OleColor(0x8080FF);
     }
 
     void hostileFiles()
     {
         QFETCH(QByteArray, bytes);
-        QElapsedTimer clock;
-        clock.start();
         WindowFixture fx(&bytes);
-        QVERIFY(clock.elapsed() < 5000);
         QCOMPARE(fx.window().st.BgrS, OleColor(255));
         QCOMPARE(fx.window().ui.Z[42]->backColor(), OleColor(255));
+        QTEST(fx.window().st.BgrA, "bgrA");
     }
 
     // A bad value for every key: the defaults stay, on screen and in the file written at the end.

@@ -1,25 +1,32 @@
 #include "TestKit.h"
-#include "data/PrvkyData.h"
 #include "views/ConfigView.h"
 
-// The electron configuration view, driven through clicks on the cells of one window.
+namespace {
+
+// The arrows' red and the empty boxes' system window colour.
+constexpr OleColor kArrowColour = 0x3333EE;
+constexpr OleColor kSystemWindow = 0x80000005;
+
+} // namespace
+
+// The electron configuration view, driven through clicks on the cells; every row starts with a
+// window of its own.
 class ConfigViewTest : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<WindowFixture> fx;
-    int previous = 0;
 
     MainWindow &w() { return fx->window(); }
 
 private slots:
-    void initTestCase()
+    void init()
     {
         fx = std::make_unique<WindowFixture>();
         testkit::choose(w().modeItem(Mode::Eln));
         QVERIFY(w().isActive(Mode::Eln));
-        previous = w().st.lastClickedCell;
     }
+    void cleanup() { fx.reset(); }
 
     // Each used Konf label as "T:left:caption" (a subshell title) or "B:left:caption" (a box),
     // from Konf(1) on; every label after them must be unused.
@@ -31,12 +38,14 @@ private slots:
         QTest::addColumn<QStringList>("drawn");
 
         const QString up = QStringLiteral(" \u2191"), pair = QStringLiteral(" \u2191\u2193");
-        auto boxes = [](int left, int n, const QString &caption) {
+        // Boxes at these lefts, all with one caption.
+        auto boxes = [](const QList<int> &lefts, const QString &caption) {
             QStringList out;
-            for (int o = 0; o < n; ++o)
-                out << QStringLiteral("B:%1:%2").arg(left + 235 * o).arg(caption);
+            for (int left : lefts)
+                out << QStringLiteral("B:%1:%2").arg(left).arg(caption);
             return out;
         };
+        const QList<int> sevenFrom2395 = {2395, 2630, 2865, 3100, 3335, 3570, 3805};
 
         QTest::newRow("hydrogen") << 1 << "Vodík:" << QStringList{" ", " ", "1s", "1"}
                                   << QStringList{"T:1580:1s", "B:1860:" + up};
@@ -47,21 +56,21 @@ private slots:
                                                "B:2630:" + up, "B:2865:"};
         QTest::newRow("palladium, empty 5s")
             << 46 << "Palladium:" << QStringList{"36", "Kr", "5s", "0", "4d", "10"}
-            << (QStringList{"T:1580:5s", "B:1860:", "T:2115:4d"} + boxes(2395, 5, pair));
+            << (QStringList{"T:1580:5s", "B:1860:", "T:2115:4d"} + boxes({2395, 2630, 2865, 3100, 3335}, pair));
         QTest::newRow("thorium, empty 5f")
             << 90 << "Thorium:" << QStringList{"86", "Rn", "7s", "2", "5f", "0", "6d", "2"}
-            << (QStringList{"T:1580:7s", "B:1860:" + pair, "T:2115:5f"} + boxes(2395, 7, QString())
-                + QStringList{"T:4060:6d", "B:4340:" + up, "B:4575:" + up} + boxes(4810, 3, QString()));
+            << (QStringList{"T:1580:7s", "B:1860:" + pair, "T:2115:5f"} + boxes(sevenFrom2395, QString())
+                + QStringList{"T:4060:6d", "B:4340:" + up, "B:4575:" + up} + boxes({4810, 5045, 5280}, QString()));
         QTest::newRow("radon, all twenty labels")
             << 86 << "Radon:" << QStringList{"54", "Xe", "6s", "2", "4f", "14", "5d", "10", "6p", "6"}
-            << (QStringList{"T:1580:6s", "B:1860:" + pair, "T:2115:4f"} + boxes(2395, 7, pair)
-                + QStringList{"T:4060:5d"} + boxes(4340, 5, pair) + QStringList{"T:5535:6p"}
-                + boxes(5815, 3, pair));
+            << (QStringList{"T:1580:6s", "B:1860:" + pair, "T:2115:4f"} + boxes(sevenFrom2395, pair)
+                + QStringList{"T:4060:5d"} + boxes({4340, 4575, 4810, 5045, 5280}, pair) + QStringList{"T:5535:6p"}
+                + boxes({5815, 6050, 6285}, pair));
         QTest::newRow("dubnium, no configuration") << 105 << "Dubnium:" << QStringList{} << QStringList{};
     }
 
-    // The rows run one after another on the same window, so each also shows that the diagram
-    // of the element before is cleared.
+    // Each row first shows radon, whose diagram takes all twenty labels (thorium for radon's
+    // own row), so it also shows that the diagram of the element before is cleared.
     void diagram()
     {
         QFETCH(int, element);
@@ -69,13 +78,13 @@ private slots:
         QFETCH(QStringList, konfig);
         QFETCH(QStringList, drawn);
         Ui &ui = w().ui;
+        const int before = element == 86 ? 90 : 86;
 
+        testkit::click(ui.Z[size_t(before)]);
         testkit::click(ui.Z[size_t(element)]);
 
         QCOMPARE(ui.Z[size_t(element)]->backColor(), w().st.BgrA);
-        if (previous > 0)
-            QCOMPARE(ui.Z[size_t(previous)]->backColor(), w().st.BgrS);
-        previous = element;
+        QCOMPARE(ui.Z[size_t(before)]->backColor(), w().st.BgrS);
         QCOMPARE(w().st.PosledniZ, 0);
         QCOMPARE(ui.NazevCfg->caption(), name);
         QCOMPARE(ui.Pr->caption(), QString::number(element));
@@ -106,12 +115,12 @@ private slots:
                 QVERIFY(!app::config(w()).holdsArrows(i));
             } else {
                 QVERIFY2(k->border() && !k->transparent(), qPrintable(k->objectName()));
-                QCOMPARE(k->backColor(), olecolor::kSystemWindow);
+                QCOMPARE(k->backColor(), kSystemWindow);
                 QCOMPARE(k->topTw(), 460);
                 QCOMPARE(k->heightTw(), 200);
                 QCOMPARE(app::config(w()).holdsArrows(i), !want[2].isEmpty());
                 if (!want[2].isEmpty())
-                    QCOMPARE(k->foreColor(), ConfigView::kArrowColour);
+                    QCOMPARE(k->foreColor(), kArrowColour);
             }
         }
     }
@@ -132,15 +141,12 @@ private slots:
     void textColourSparesArrows()
     {
         testkit::click(w().ui.Z[6]);
-        const OleColor old = w().st.FontColor;
         w().st.FontColor = 0x008000;
         w().applyFontColor();
         QCOMPARE(w().ui.Konf[1]->foreColor(), OleColor(0x008000));
         QCOMPARE(w().ui.Konf[3]->foreColor(), OleColor(0x008000));
-        QCOMPARE(w().ui.Konf[2]->foreColor(), ConfigView::kArrowColour);
-        QCOMPARE(w().ui.Konf[5]->foreColor(), ConfigView::kArrowColour);
-        w().st.FontColor = old;
-        w().applyFontColor();
+        QCOMPARE(w().ui.Konf[2]->foreColor(), kArrowColour);
+        QCOMPARE(w().ui.Konf[5]->foreColor(), kArrowColour);
     }
 
     void leavingHidesTheDiagram()
@@ -167,10 +173,11 @@ private slots:
     void startUpPicksARandomElement_data()
     {
         QTest::addColumn<double>("r");
-        QTest::addColumn<int>("element");
-        QTest::newRow("lowest") << 0.0 << 1;
-        QTest::newRow("middle") << 0.555 << 56;
-        QTest::newRow("highest") << 0.99999 << 100;
+        QTest::addColumn<int>("element"); // 1 + floor(100·r)
+        QTest::addColumn<QString>("name");
+        QTest::newRow("lowest") << 0.0 << 1 << "Vodík:";
+        QTest::newRow("middle") << 0.555 << 56 << "Baryum:";
+        QTest::newRow("highest") << 0.99999 << 100 << "Fermium:";
     }
 
     void startUpPicksARandomElement()
@@ -185,7 +192,7 @@ private slots:
         testkit::choose(win.modeItem(Mode::Eln));
         QCOMPARE(win.st.Prvek, qint16(element));
         QCOMPARE(win.ui.Z[size_t(element)]->backColor(), win.st.BgrA);
-        QCOMPARE(win.ui.NazevCfg->caption(), catalogue::czechName(element).trimmed() + QLatin1Char(':'));
+        QTEST(win.ui.NazevCfg->caption(), "name");
     }
 };
 

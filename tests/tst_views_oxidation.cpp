@@ -1,7 +1,8 @@
 #include "TestKit.h"
 #include "views/OxidationView.h"
 
-// The oxidation numbers view, driven through clicks on the cells and buttons of one window.
+// The oxidation numbers view, driven through clicks on the cells and buttons; every row starts
+// with a window of its own.
 class OxidationViewTest : public QObject
 {
     Q_OBJECT
@@ -21,7 +22,7 @@ class OxidationViewTest : public QObject
     }
 
 private slots:
-    void initTestCase()
+    void init()
     {
         fx = std::make_unique<WindowFixture>();
         testkit::choose(w().modeItem(Mode::Ox));
@@ -30,6 +31,7 @@ private slots:
         for (Button *b : w().ui.Ox)
             QVERIFY(b->isVisible());
     }
+    void cleanup() { fx.reset(); }
 
     void captions_data()
     {
@@ -70,35 +72,82 @@ private slots:
         QCOMPARE(cellsOf(w().st.BgrS).size(), 108);
     }
 
+    // The table of oxidation numbers: each button's caption, the elements for which its number
+    // is usual (painted by the button) and those for which it is uncommon ({0}: none).
     void buttons_data()
     {
         QTest::addColumn<int>("button");
-        QTest::addColumn<QList<int>>("painted");
-        QTest::newRow("– 4") << 0 << QList<int>{6};
-        QTest::newRow("– 1") << 3 << QList<int>{1, 9, 17, 35, 53, 85};
+        QTest::addColumn<QList<int>>("usual");
+        QTest::addColumn<QList<int>>("uncommon");
+        const QList<int> none = {0};
+        // C
+        QTest::newRow("– 4") << 0 << QList<int>{6} << none;
+        // B, N, P, As, Sb
+        QTest::newRow("– 3") << 1 << QList<int>{5, 7, 15, 33, 51} << none;
+        // O, S, Se, Te
+        QTest::newRow("– 2") << 2 << QList<int>{8, 16, 34, 52} << none;
+        // H, F, Cl, Br, I, At; Re
+        QTest::newRow("– 1") << 3 << QList<int>{1, 9, 17, 35, 53, 85} << QList<int>{75};
+        // H, Li, N, Na, P, Cl, K, Cu, Br, Rb, Ag, In, I, Cs, Au, Hg, Tl, At, Fr
+        QTest::newRow("+ 1") << 4 << QList<int>{1, 3, 7, 11, 15, 17, 19, 29, 35, 37, 47, 49, 53, 55, 79, 80, 81, 85, 87}
+                             << none;
+        // Be, C, N, Mg, S, Ca, Ti, Mn, Fe, Co, Ni, Cu, Zn, Sr, Pd, Cd, Sn, Ba, Sm, Eu, Yb, Os, Pt, Hg,
+        // Pb, Ra; V, Cr, Ge, Se, Mo, Ru, Rh, W, Re, Ir, Po
         QTest::newRow("+ 2") << 5
                              << QList<int>{4,  6,  7,  12, 16, 20, 22, 25, 26, 27, 28, 29, 30,
-                                           38, 46, 48, 50, 56, 62, 63, 70, 76, 78, 80, 82, 88};
-        QTest::newRow("+ 8") << 11 << QList<int>{76};
+                                           38, 46, 48, 50, 56, 62, 63, 70, 76, 78, 80, 82, 88}
+                             << QList<int>{23, 24, 32, 34, 42, 44, 45, 74, 75, 77, 84};
+        // B, N, Al, P, Cl, Sc, Ti, Cr, Mn, Fe, Co, Ga, As, Br, Y, Ru, Rh, In, Sb, I, La, Ce, Pr, Nd,
+        // Pm, Sm, Eu, Gd, Tb, Dy, Ho, Er, Tm, Yb, Lu, Os, Ir, Au, Tl, Bi, Ac, Th, Pa, U, Np, Pu, Am,
+        // Cm, Bk, Cf; V, Ni, Nb, Mo, W, At
+        QTest::newRow("+ 3") << 6
+                             << QList<int>{5,  7,  13, 15, 17, 21, 22, 24, 25, 26, 27, 31, 33, 35, 39, 44, 45,
+                                           49, 51, 53, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70,
+                                           71, 76, 77, 79, 81, 83, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98}
+                             << QList<int>{23, 28, 41, 42, 74, 85};
+        // C, N, Si, S, Cl, Ti, Mn, Ge, Se, Zr, Ru, Rh, Pd, Sn, Te, La, Ce, Hf, Re, Os, Ir, Pt, Pb, Po,
+        // Th, Pa, U, Np, Pu, Am, Bk; V, Mo, W
+        QTest::newRow("+ 4") << 7
+                             << QList<int>{6,  7,  14, 16, 17, 22, 25, 32, 34, 40, 44, 45, 46, 50, 52, 57,
+                                           58, 72, 75, 76, 77, 78, 82, 84, 90, 91, 92, 93, 94, 95, 97}
+                             << QList<int>{23, 42, 74};
+        // N, P, Cl, V, As, Br, Nb, Sb, I, Ta, Bi, Pa, Np, Pu, Am; Mo, W, At, U
+        QTest::newRow("+ 5") << 8 << QList<int>{7, 15, 17, 23, 33, 35, 41, 51, 53, 73, 83, 91, 93, 94, 95}
+                             << QList<int>{42, 74, 85, 92};
+        // S, Cr, Se, Mo, Te, W, Re, Os, U, Np, Pu, Am; Mn, Ru, Ir
+        QTest::newRow("+ 6") << 9 << QList<int>{16, 24, 34, 42, 52, 74, 75, 76, 92, 93, 94, 95}
+                             << QList<int>{25, 44, 77};
+        // Cl, Mn, Br, Tc, I, Re; At
+        QTest::newRow("+ 7") << 10 << QList<int>{17, 25, 35, 43, 53, 75} << QList<int>{85};
+        // Os; Ru
+        QTest::newRow("+ 8") << 11 << QList<int>{76} << QList<int>{44};
     }
 
-    // A button paints its usual elements in its own colour; a click on a cell removes the painting.
+    // A button paints its usual elements in its own colour; a click on a cell removes the
+    // painting. The lookup gives both lists.
     void buttons()
     {
         QFETCH(int, button);
-        QFETCH(QList<int>, painted);
+        QFETCH(QList<int>, usual);
+        QFETCH(QList<int>, uncommon);
         Button *b = w().ui.Ox[size_t(button)];
+        QCOMPARE(b->text(), QString::fromUtf8(QTest::currentDataTag()));
         QCOMPARE(b->backColor(), button < 4 ? OleColor(0x8080FF) : OleColor(0x80FF80));
 
         testkit::click(w().ui.Z[8]);
         testkit::click(b);
-        QCOMPARE(cellsOf(b->backColor()), painted);
-        QCOMPARE(cellsOf(w().st.BgrS).size(), 109 - painted.size());
+        QCOMPARE(cellsOf(b->backColor()), usual);
+        QCOMPARE(cellsOf(w().st.BgrS).size(), 109 - usual.size());
         QVERIFY(w().ui.lblOx->caption().isEmpty());
 
         testkit::click(w().ui.Z[8]);
         QCOMPARE(cellsOf(w().st.BgrA), QList<int>{8});
         QCOMPARE(cellsOf(w().st.BgrS).size(), 108);
+
+        OxidationView &view = app::oxidation(w());
+        const std::vector<int> listed = view.PrvkyOx(button);
+        QCOMPARE(QList<int>(listed.begin(), listed.end()), usual);
+        QCOMPARE(QList<int>(view.OxNebezna().begin(), view.OxNebezna().end()), uncommon);
     }
 
     // An index without a button looks nothing up and keeps the uncommon list of the last one.

@@ -3,8 +3,9 @@
 #include "TestKit.h"
 #include "views/PropertiesView.h"
 
-// The properties view on one window whose cell background BgrS differs from the solid colour,
-// so that restoring BgrS and the blink's second colour show.
+// The properties view on a window whose cell background BgrS differs from the solid colour, so
+// that restoring BgrS and the blink's second colour show; every test starts with a window of its
+// own, iron selected in the configuration view before the properties view was chosen.
 class PropertiesViewTest : public QObject
 {
     Q_OBJECT
@@ -24,18 +25,19 @@ class PropertiesViewTest : public QObject
     }
 
 private slots:
-    void initTestCase()
+    void init()
     {
         const QByteArray ini = "Stav: Eln\r\nBgrS: " + QByteArray::number(kCellBack) + "\r\n";
         fx = std::make_unique<WindowFixture>(&ini);
         QCOMPARE(w().st.BgrS, kCellBack);
         testkit::click(w().ui.Z[26]);
+        testkit::choose(w().modeItem(Mode::Vl));
     }
+    void cleanup() { fx.reset(); }
 
     // Only the buttons show; the cells keep their colours until a button is pressed.
     void startShowsOnlyTheButtons()
     {
-        testkit::choose(w().modeItem(Mode::Vl));
         QVERIFY(w().isActive(Mode::Vl));
         QVERIFY(!w().ui.mnuBarvyBgr->isEnabled());
         for (Button *b : w().ui.btnVl)
@@ -91,13 +93,26 @@ private slots:
         period->setBackColor(designed);
     }
 
+    // The blink's pace, 350 ms, starts with its first tick, which counts the 90 ms the timer had
+    // at start-up; that tick shows the liquid colour.
+    void blinkPace()
+    {
+        TickTimer *timer = w().ui.CT_Timer;
+        testkit::click(w().ui.btnVl[0]);
+        QCOMPARE(timer->interval(), 90);
+        QSignalSpy tick(timer, &TickTimer::timeout);
+        QVERIFY2(tick.wait(60000), "the blink did not tick within a minute");
+        QCOMPARE(timer->interval(), 350);
+        for (int cell : {31, 55, 87})
+            QCOMPARE(back(cell), legend(1));
+    }
+
     // Gallium, caesium and francium alternate between the liquid colour and BgrS on each tick.
     void blink()
     {
         TickTimer *timer = w().ui.CT_Timer;
         testkit::click(w().ui.btnVl[0]);
         QVERIFY(timer->isActive());
-        QCOMPARE(timer->interval(), MainWindow::kBlinkInterval);
         const OleColor solid = legend(2), liquid = legend(1);
         for (int cell : {31, 55, 87})
             QCOMPARE(back(cell), solid);

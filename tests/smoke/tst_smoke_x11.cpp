@@ -390,7 +390,7 @@ private:
             return failure(QStringLiteral("xdotool found no window"));
 
         // The window is as wide as its client area; the menu bar takes the rest of its height.
-        const QSize client(twips::toPx(twips::kClientWidth), twips::toPx(twips::kClientHeight));
+        const QSize client(605, 346); // 9075 × 5190 twips
         QSize size;
         QPoint position;
         const QDeadlineTimer settled(kReactMs);
@@ -559,7 +559,8 @@ private slots:
         CHECK(s.start());
         CHECK(s.waitForKeys());
         // Test menu, its second item: "hodina pravdy (ČT)", whose saved name is not plain ASCII.
-        CHECK(s.keys({"alt+t", "Down", "Return"}));
+        CHECK(s.openMenu(QStringLiteral("alt+t")));
+        CHECK(s.press({"Down", "Return"}));
         CHECK(s.askToClose());
         CHECK(s.waitForNormalExit());
 

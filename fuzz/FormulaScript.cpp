@@ -1,0 +1,111 @@
+#include "FormulaScript.h"
+
+#include "data/PrvkyData.h"
+
+namespace formulascript {
+
+namespace {
+
+// The element whose symbol is `symbol`, or 0.
+int elementOf(const QString &symbol)
+{
+    for (int n = 1; n <= catalogue::kElementCount; ++n)
+        if (catalogue::symbol(n) == symbol)
+            return n;
+    return 0;
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
+QList<Step> parse(const QString &script, QString *skipped)
+{
+    QList<Step> steps;
+    for (qsizetype i = 0; i < script.size(); ++i) {
+        const QChar c = script.at(i);
+        const QChar next = i + 1 < script.size() ? script.at(i + 1) : QChar();
+        Step step;
+        if (c >= u'A' && c <= u'Z') {
+            // A capital and a small letter are a two-letter symbol when there is one.
+            int n = next >= u'a' && next <= u'z' ? elementOf(QString(c) + next) : 0;
+            if (n)
+                ++i;
+            else
+                n = elementOf(QString(c));
+            step.element = n;
+            if (!n) {
+                if (skipped)
+                    *skipped += c;
+                continue;
+            }
+        } else if (isDigit(c)) {
+            step.kind = Step::Kind::KeypadDigit;
+            step.digit = c.digitValue();
+        } else if ((c == u'~' || c == u'#') && isDigit(next)) {
+            step.kind = Step::Kind::Key;
+            step.key = c == u'~' ? keycode::digit(next.digitValue()) : keycode::numpad(next.digitValue());
+            ++i;
+        } else if (c == u'#' && next == u'*') {
+            step.kind = Step::Kind::Key;
+            step.key = KeyCode::Multiply;
+            ++i;
+        } else if (QStringLiteral("([)]*").contains(c)) {
+            step.kind = Step::Kind::KeypadMark;
+            step.mark = QString(c);
+        } else if (c == u' ') {
+            step.kind = Step::Kind::Key;
+            step.key = KeyCode::Space;
+        } else if (c == u'^') {
+            step.kind = Step::Kind::Key;
+            step.key = KeyCode::Asterisk;
+        } else if (c == u'<') {
+            step.kind = Step::Kind::Key;
+            step.key = KeyCode::Backspace;
+        } else if (c == u'?') {
+            step.kind = Step::Kind::Key;
+            step.key = KeyCode::A;
+        } else if (c == u'!') {
+            step.kind = Step::Kind::ClearButton;
+        } else {
+            if (skipped)
+                *skipped += c;
+            continue;
+        }
+        step.end = i + 1;
+        steps.append(step);
+    }
+    return steps;
+}
+
+FormulaInput::Echo play(FormulaInput &input, const Step &step)
+{
+    switch (step.kind) {
+    case Step::Kind::Cell: {
+        QString latin, english, german, configuration;
+        double ar = 0;
+        float electronegativity = 0;
+        qint16 number = 0;
+        DataPrvku(step.element, latin, english, german, ar, configuration, electronegativity, number);
+        return input.cellClick(catalogue::symbol(step.element), ar);
+    }
+    case Step::Kind::KeypadDigit: return input.keypadDigit(step.digit);
+    case Step::Kind::KeypadMark: return input.keypadMark(step.mark);
+    case Step::Kind::Key: return input.keyUp(step.key);
+    case Step::Kind::ClearButton: input.clear(); return {};
+    }
+    return {};
+}
+
+FormulaInput played(const QString &script, QString *skipped)
+{
+    FormulaInput input;
+    for (const Step &step : parse(script, skipped))
+        play(input, step);
+    return input;
+}
+
+} // namespace formulascript

@@ -65,7 +65,7 @@ void MainWindow::buildMenu()
     // In this window a handler alone decides a check mark, so the toolkit's own toggling of a
     // checkable item is undone before the handler runs.
     auto connectItem = [this](QAction *action, auto handler) {
-        connect(action, &QAction::triggered, this, [this, action, handler](bool checked) {
+        connect(action, &QAction::triggered, this, [action, handler](bool checked) {
             if (action->isCheckable())
                 action->setChecked(!checked);
             handler();

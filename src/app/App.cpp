@@ -18,14 +18,17 @@ namespace {
 template <typename Unit>
 Unit &unit(MainWindow &w, Mode m)
 {
+    Q_ASSERT(dynamic_cast<Unit *>(&w.modeUnit(m)));
     return static_cast<Unit &>(w.modeUnit(m));
 }
 
 std::vector<ModeRow> rows()
 {
     std::vector<ModeRow> out;
-    for (const ModeTableRow &mode : modeTable())
+    for (const ModeTableRow &mode : modeTable()) {
+        Q_ASSERT_X(mode.mode == Mode(out.size()), "modeTable", mode.row.stav); // rows in the order of enum Mode
         out.push_back(mode.row);
+    }
     return out;
 }
 

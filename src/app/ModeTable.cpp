@@ -39,7 +39,8 @@ using T = ModeTrait;
 const std::array<ModeTableRow, kAllModes.size()> &modeTable()
 {
     static const std::array<ModeTableRow, kAllModes.size()> kModes = {{
-        {{.stav = "Nazvy",
+        {Mode::Nazvy,
+         {.stav = "Nazvy",
           .item = "mnuNazvy",
           .caption = QT_TRANSLATE_NOOP("Menu", "&Názvy prvků"),
           .menu = nullptr,
@@ -61,7 +62,8 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
                                                                         .Frame = ui.Frame});
          }},
 
-        {{.stav = "Eln",
+        {Mode::Eln,
+         {.stav = "Eln",
           .item = "mnuEln",
           .caption = QT_TRANSLATE_NOOP("Menu", "&Elektronová konfigurace"),
           .menu = nullptr,
@@ -78,7 +80,8 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
                  p.window, ConfigControls{.NazevCfg = ui.NazevCfg, .Pr = ui.Pr, .Konf = ui.Konf, .Konfig = ui.Konfig});
          }},
 
-        {{.stav = "OxCisla",
+        {Mode::Ox,
+         {.stav = "OxCisla",
           .item = "mnuOx",
           .caption = QT_TRANSLATE_NOOP("Menu", "&Ox. čísla"),
           .menu = nullptr,
@@ -94,7 +97,8 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
              return std::make_unique<OxidationView>(p.window, OxidationControls{.Ox = ui.Ox, .lblOx = ui.lblOx});
          }},
 
-        {{.stav = "Mr",
+        {Mode::Mr,
+         {.stav = "Mr",
           .item = "mnuMr",
           .caption = QT_TRANSLATE_NOOP("Menu", "&Mr"),
           .menu = nullptr,
@@ -114,7 +118,8 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
                                                                         .Frame = ui.Frame});
          }},
 
-        {{.stav = "Vlastnosti",
+        {Mode::Vl,
+         {.stav = "Vlastnosti",
           .item = "mnuVl",
           .caption = QT_TRANSLATE_NOOP("Menu", "&Vlastnosti"),
           .menu = nullptr,
@@ -130,7 +135,8 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
              return std::make_unique<PropertiesView>(p.window, PropertiesControls{.btnVl = ui.btnVl, .lblVl = ui.lblVl});
          }},
 
-        {{.stav = "Test Pozice",
+        {Mode::Poz,
+         {.stav = "Test Pozice",
           .item = "mnuPoz",
           .caption = QT_TRANSLATE_NOOP("Menu", "umístění v tabulce"),
           .menu = "mnuTest",
@@ -149,7 +155,8 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
 
         // The test shows its marker, the mass, once a game begins; while its television shows,
         // no other mode starts.
-        {{.stav = "Test ČT",
+        {Mode::CT,
+         {.stav = "Test ČT",
           .item = "mnuCT",
           .caption = QT_TRANSLATE_NOOP("Menu", "hodina pravdy (ČT)"),
           .menu = "mnuTest",

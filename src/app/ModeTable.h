@@ -25,6 +25,7 @@ private:
 
 // One mode: everything the window needs to know of it, and how its unit is made.
 struct ModeTableRow {
+    Mode mode; // the row's own place in the table
     ModeRow row;
     std::unique_ptr<ModeUnit> (*make)(UnitParts &parts);
 };

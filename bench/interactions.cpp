@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 
+#include "app/App.h"
 #include "data/PrvkyData.h"
 #include "window/MainWindow.h"
 
@@ -226,7 +227,8 @@ int main(int argc, char *argv[])
     }
     int rc = 0;
     {
-        MainWindow window;
+        const std::unique_ptr<MainWindow> made = app::createWindow();
+        MainWindow &window = *made;
         window.setSaveOnClose(false);
         window.show();
         QApplication::setActiveWindow(&window);

@@ -84,7 +84,7 @@ WindowFixture::~WindowFixture()
 
 MainWindow &WindowFixture::start()
 {
-    m_window = std::make_unique<MainWindow>(m_services.services());
+    m_window = app::createWindow(m_services.services());
     m_window->show();
     QApplication::setActiveWindow(m_window.get());
     QCoreApplication::processEvents();

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "app/App.h"
 #include "window/MainWindow.h"
 
 // Answers the window's dialogs the way a test says and remembers what was asked.

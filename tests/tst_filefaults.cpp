@@ -125,7 +125,7 @@ void almostFinishARun(WindowFixture &place)
     *place.services().randoms = {0.0}; // hydrogen, helium, lithium in turn
     if (!w.ui.mnuLog->isChecked())
         testkit::choose(w.ui.mnuLog);
-    testkit::choose(w.ui.mnuPoz);
+    testkit::choose(w.modeItem(Mode::Poz));
     w.ui.PocetPr->setText(QStringLiteral("3"));
     testkit::click(w.ui.Z[1]);
     testkit::click(w.ui.Z[2]);

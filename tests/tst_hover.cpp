@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(w.ui.Z[30]->backColor(), w.st.BgrS);
 
         // A selected cell is spared.
-        testkit::choose(w.ui.mnuOx);
+        testkit::choose(w.modeItem(Mode::Ox));
         w.st.PosledniZ = 30;
         w.ui.Z[30]->setBackColor(w.st.BgrA);
         w.st.Faze = 1;
@@ -378,7 +378,7 @@ private slots:
     {
         WindowFixture fx;
         MainWindow &w = fx.window();
-        testkit::choose(w.ui.mnuMr);
+        testkit::choose(w.modeItem(Mode::Mr));
         testkit::hover(w.ui.Zn[3]);
         QCOMPARE(w.ui.Zn[3]->backColor(), w.st.BgrT);
         testkit::hover(w.ui.Zn[4]);

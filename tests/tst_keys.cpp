@@ -207,7 +207,7 @@ private slots:
         QFETCH(QString, keys);
         WindowFixture fx;
         MainWindow &w = fx.window();
-        testkit::choose(w.ui.mnuMr);
+        testkit::choose(w.modeItem(Mode::Mr));
         testkit::click(w.ui.Z[1]);
         Keyboard(w, layout).play(keys);
         QTEST(w.ui.Vzorec->caption(), "formula");
@@ -219,12 +219,12 @@ private slots:
     {
         WindowFixture fx;
         MainWindow &w = fx.window();
-        testkit::choose(w.ui.mnuMr);
+        testkit::choose(w.modeItem(Mode::Mr));
         for (int i = 0; i < 10; ++i) {
             testkit::click(w.ui.Z[1]);
             testkit::click(w.ui.Z[8]);
         }
-        QCOMPARE(w.molar().groupCount(), 20);
+        QCOMPARE(app::molar(w).groupCount(), 20);
         const size_t before = fx.dialogs().messages.size();
         Keyboard(w, QStringLiteral("cz")).play(QStringLiteral("+LFSH +AE02 -LFSH -AE02"));
         QCOMPARE(fx.dialogs().messages.size(), before + 2);

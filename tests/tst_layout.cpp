@@ -59,6 +59,18 @@ private slots:
         QCOMPARE(cell->isVisible(), n != 0);
     }
 
+    // A unit whose controls Ui does not name finds them by their design names.
+    void controlsByDesignName()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        QCOMPARE(w.control<Label>("Z", 11), w.ui.Z[11]);
+        QCOMPARE(w.control<TextBox>("PocetPr"), w.ui.PocetPr);
+        QCOMPARE(w.control<Button>("Ox", 0), w.ui.Ox[0]);
+        QCOMPARE(w.control<Label>("PocetPr"), nullptr); // a text box, not a label
+        QCOMPARE(w.control<Label>("Z", 110), nullptr);
+    }
+
     void looksAndTooltips()
     {
         WindowFixture fx;

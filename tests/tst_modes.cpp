@@ -44,7 +44,7 @@ private slots:
         if (Mode(from) == Mode::CT && w.ui.CT_obr->isVisible()) {
             // The identification test's start picture lets no other mode start.
             std::vector<Mode> ended;
-            connect(&w, &MainWindow::modeEnded, [&](Mode m) { ended.push_back(m); });
+            connect(&w, &MainWindow::modeEnded, [&](ModeId m) { ended.push_back(Mode(m)); });
             start(w, Mode(to));
             QVERIFY(ended.empty());
             QVERIFY(w.isActive(Mode::CT));
@@ -52,7 +52,7 @@ private slots:
             return;
         }
         std::vector<Mode> ended;
-        connect(&w, &MainWindow::modeEnded, [&](Mode m) { ended.push_back(m); });
+        connect(&w, &MainWindow::modeEnded, [&](ModeId m) { ended.push_back(Mode(m)); });
         start(w, Mode(to));
         QCOMPARE(ended, std::vector<Mode>{Mode(from)});
         for (Mode m : kAllModes)

@@ -42,7 +42,7 @@ private slots:
     void init()
     {
         fx = std::make_unique<WindowFixture>();
-        testkit::choose(w().ui.mnuMr);
+        testkit::choose(w().modeItem(Mode::Mr));
         QVERIFY(w().isActive(Mode::Mr));
     }
     void cleanup() { fx.reset(); }
@@ -229,7 +229,7 @@ private slots:
         QTEST(result(), "mass");
         QTEST(QGuiApplication::clipboard()->text(), "clipboard");
         // The flag is down: a digit now replaces the count instead of extending it.
-        QCOMPARE(w().molar().formula().MrCislice(), false);
+        QCOMPARE(app::molar(w()).formula().MrCislice(), false);
     }
 
     // A nineteenth group is announced and accepted; at twenty, clicks change nothing and every key
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(m.text, kTooLong);
         QCOMPARE(m.title, QStringLiteral("Alkemo"));
         QCOMPARE(m.icon, Dialogs::Icon::None);
-        QCOMPARE(w().molar().groupCount(), 20);
+        QCOMPARE(app::molar(w()).groupCount(), 20);
         const QString full = formula();
         const QString mass = result();
 
@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(messages(), size_t(6));
         play(w(), QStringLiteral("*()[]"));
         QCOMPARE(messages(), size_t(11));
-        QCOMPARE(w().molar().groupCount(), 20);
+        QCOMPARE(app::molar(w()).groupCount(), 20);
         QCOMPARE(formula(), full);
         QCOMPARE(result(), mass);
 
@@ -267,7 +267,7 @@ private slots:
         testkit::click(w().ui.MrCl);
         QCOMPARE(formula(), QString());
         QCOMPARE(result(), QStringLiteral("0"));
-        QCOMPARE(w().molar().groupCount(), 0);
+        QCOMPARE(app::molar(w()).groupCount(), 0);
         play(w(), QStringLiteral("HHO"));
         QCOMPARE(result(), QStringLiteral("18,015280"));
     }
@@ -317,7 +317,7 @@ private slots:
             play(w(), QStringLiteral("H12O12"));
         play(w(), QStringLiteral("3"));
         QCOMPARE(size(), kSmall);
-        testkit::choose(w().ui.mnuNazvy);
+        testkit::choose(w().modeItem(Mode::Nazvy));
         QCOMPARE(size(), kNormal);
     }
 
@@ -342,15 +342,15 @@ private slots:
 
         play(w(), QStringLiteral("Ca(OH)2"));
         QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
-        testkit::choose(w().ui.mnuVl);
+        testkit::choose(w().modeItem(Mode::Vl));
         QVERIFY(!w().isActive(Mode::Mr));
         QCOMPARE(w().ui.Z[1]->toolTip(), QStringLiteral("  Vodík  "));
         QCOMPARE(w().ui.Z[109]->toolTip(), QStringLiteral("  Meitnerium  "));
         QVERIFY(!w().ui.Vzorec->isVisible() && !w().ui.MrCl->isVisible() && !w().ui.Zn[0]->isVisible());
-        QCOMPARE(w().molar().groupCount(), 0);
+        QCOMPARE(app::molar(w()).groupCount(), 0);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 
-        testkit::choose(w().ui.mnuMr);
+        testkit::choose(w().modeItem(Mode::Mr));
         QCOMPARE(formula(), QString());
         QCOMPARE(result(), QStringLiteral("0"));
         play(w(), QStringLiteral("HHO"));

@@ -122,8 +122,8 @@ private slots:
 
         // Entering the view always empties the clipboard.
         QGuiApplication::clipboard()->setText(QStringLiteral("something"));
-        testkit::choose(w.ui.mnuOx);
-        testkit::choose(w.ui.mnuNazvy);
+        testkit::choose(w.modeItem(Mode::Ox));
+        testkit::choose(w.modeItem(Mode::Nazvy));
         QCOMPARE(clipboardText(), QString());
         QCOMPARE(w.ui.Text[2]->text(), QStringLiteral("  Fluorum")); // the current element shows at once
     }
@@ -266,10 +266,10 @@ private slots:
     {
         WindowFixture fx;
         MainWindow &w = fx.window();
-        testkit::choose(w.ui.mnuMr);
+        testkit::choose(w.modeItem(Mode::Mr));
         typeText(w, "N");
         QVERIFY(w.st.searchText.isEmpty());
-        testkit::choose(w.ui.mnuNazvy);
+        testkit::choose(w.modeItem(Mode::Nazvy));
         w.st.Otazka = 12;
         typeText(w, "N");
         QVERIFY(w.st.searchText.isEmpty());

@@ -119,7 +119,7 @@ private slots:
     void initTestCase()
     {
         carbon = std::make_unique<WindowFixture>();
-        testkit::choose(carbon->window().ui.mnuEln);
+        testkit::choose(carbon->window().modeItem(Mode::Eln));
         testkit::click(carbon->window().ui.Z[6]);
         QCOMPARE(carbon->window().ui.NazevCfg->caption(), QStringLiteral("Uhlík:"));
     }
@@ -218,11 +218,11 @@ private slots:
         WindowFixture fx;
         MainWindow &w = fx.window();
         if (button.startsWith(QLatin1String("Ox")))
-            testkit::choose(w.ui.mnuOx);
+            testkit::choose(w.modeItem(Mode::Ox));
         else if (button.startsWith(QLatin1String("btnVl")))
-            testkit::choose(w.ui.mnuVl);
+            testkit::choose(w.modeItem(Mode::Vl));
         else
-            testkit::choose(w.ui.mnuMr);
+            testkit::choose(w.modeItem(Mode::Mr));
         auto *b = w.client()->findChild<Button *>(button);
         QVERIFY(b);
         QVERIFY(b->isVisible());

@@ -23,7 +23,7 @@ public:
         QDir::setCurrent(m_dir.path());
         Services services = TestServices().services();
         services.dialogs = std::make_shared<DesktopDialogs>();
-        m_window = std::make_unique<MainWindow>(services);
+        m_window = app::createWindow(services);
         m_window->setSaveOnClose(false);
         m_window->show();
         QApplication::setActiveWindow(m_window.get());

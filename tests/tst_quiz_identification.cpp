@@ -51,7 +51,7 @@ void startGame(WindowFixture &fx, std::initializer_list<double> randoms)
 {
     MainWindow &w = fx.window();
     *fx.services().randoms = randoms;
-    testkit::choose(w.ui.mnuCT);
+    testkit::choose(w.modeItem(Mode::CT));
     QVERIFY(w.ui.CT_obr->isVisible());
     testkit::click(w.ui.CT_stop);
     QVERIFY(w.ui.CT_obr->isHidden());
@@ -114,7 +114,7 @@ private slots:
         WindowFixture fx;
         MainWindow &w = fx.window();
         *fx.services().randoms = {kSodium};
-        testkit::choose(w.ui.mnuCT);
+        testkit::choose(w.modeItem(Mode::CT));
         QVERIFY(w.isActive(Mode::CT));
         QVERIFY(w.ui.CT_obr->isVisible());
         QVERIFY(w.ui.CT_stop->isVisible());
@@ -264,7 +264,7 @@ private slots:
         startGame(fx, {0.0, 0.999, 0.13, 0.5, 0.77, 0.31, 0.05, 0.62, 0.9, 0.41, 0.27});
         for (int k = 0; k < 200; ++k) {
             const int before = w.st.MinulaOtazka;
-            const double ar = w.identification().CT();
+            const double ar = app::identification(w).CT();
             const int asked = w.st.Otazka;
             QVERIFY(asked >= 11 && asked <= 83);
             QVERIFY(asked != 43 && asked != 61);
@@ -305,7 +305,7 @@ private slots:
         WindowFixture fx;
         MainWindow &w = fx.window();
         if (lanthanoids) {
-            testkit::choose(w.ui.mnuPoz);
+            testkit::choose(w.modeItem(Mode::Poz));
             testkit::click(w.ui.chbLant);
             QVERIFY(w.ui.chbLant->isChecked());
         }
@@ -317,7 +317,7 @@ private slots:
         for (int k = 0; k < 1000; ++k) {
             *fx.services().randoms = {(k + 0.5) / 1000};
             w.st.MinulaOtazka = qint16(last);
-            w.identification().CT();
+            app::identification(w).CT();
             asked.insert(w.st.Otazka);
         }
         QList<int> drawn(asked.begin(), asked.end());
@@ -348,7 +348,7 @@ private slots:
             QVERIFY(c->isHidden());
         QVERIFY(w.ui.CT_Timer->isActive());
         QCOMPARE(w.ui.CT_Timer->interval(), 70);
-        QLabel *screen = w.identification().animation();
+        QLabel *screen = app::identification(w).animation();
         QVERIFY(screen->isVisible());
         QCOMPARE(screen->geometry(), QRect(290, 159, 32, 28)); // (4350, 2380) twips
 
@@ -363,7 +363,7 @@ private slots:
         // A game over takes no answers, and the other modes wait.
         answer(w, kLowestFirst[7].name, kLowestFirst[7].symbol, kLowestFirst[7].number);
         QCOMPARE(w.ui.Dobre->caption(), QStringLiteral("7"));
-        testkit::choose(w.ui.mnuNazvy);
+        testkit::choose(w.modeItem(Mode::Nazvy));
         QVERIFY(w.isActive(Mode::CT));
 
         testkit::click(w.ui.CT_obr); // a new game
@@ -411,7 +411,7 @@ private slots:
         startGame(fx, {kSodium, 0.5});
         answer(w, QStringLiteral("Sodík"), QStringLiteral("Na"), 11);
         QCOMPARE(w.ui.Dobre->caption(), QStringLiteral("1"));
-        testkit::choose(w.ui.mnuNazvy);
+        testkit::choose(w.modeItem(Mode::Nazvy));
         QVERIFY(!w.isActive(Mode::CT));
         QVERIFY(w.isActive(Mode::Nazvy));
         for (QWidget *c : std::initializer_list<QWidget *>{w.ui.CT_Ar, w.ui.CT_nazev, w.ui.CT_znacka, w.ui.CT_err,
@@ -421,7 +421,7 @@ private slots:
         QCOMPARE(w.windowBackColor(), w.st.Bgr);
         QCOMPARE(w.st.Otazka, 0);
         QVERIFY(w.ui.mnuBarvy0->isEnabled());
-        QVERIFY(w.ui.mnuCT->isEnabled());
+        QVERIFY(w.modeItem(Mode::CT)->isEnabled());
         const QMap<int, QString> names = {{1, QStringLiteral("  Vodík  ")},
                                           {11, QStringLiteral("  Sodík  ")},
                                           {60, QStringLiteral("  Neodym  ")},

@@ -18,7 +18,7 @@ Label *cell(MainWindow &w, int i)
 void start(WindowFixture &fx, std::initializer_list<double> randoms)
 {
     *fx.services().randoms = randoms;
-    testkit::choose(fx.window().ui.mnuPoz);
+    testkit::choose(fx.window().modeItem(Mode::Poz));
     QVERIFY(fx.window().isActive(Mode::Poz));
 }
 
@@ -108,7 +108,7 @@ private slots:
         // The next run begins at once on a blank table.
         QCOMPARE(w.ui.Dobre->caption(), QStringLiteral("0"));
         QCOMPARE(w.ui.Spatne->caption(), QStringLiteral("0"));
-        QCOMPARE(w.positionTest().answered(), 0);
+        QCOMPARE(app::positionTest(w).answered(), 0);
         for (int i = 1; i <= 57; ++i) {
             QCOMPARE(cell(w, i)->backColor(), w.st.BgrS);
             QCOMPARE(cell(w, i)->foreColor(), w.st.BgrS);
@@ -346,13 +346,13 @@ private slots:
         w.ui.PocetPr->setText(QStringLiteral("89"));
         for (int i = 1; i <= 76; ++i) // each draw takes the first cell left to ask
             testkit::click(cell(w, i));
-        QCOMPARE(w.positionTest().answered(), 76);
+        QCOMPARE(app::positionTest(w).answered(), 76);
         testkit::click(w.ui.chbLant); // the pool is 75 now
         QCOMPARE(w.ui.PocetPr->text(), QStringLiteral("75"));
         testkit::click(cell(w, w.st.Otazka));
         QCOMPARE(fx.dialogs().messages.size(), size_t(1));
         QCOMPARE(fx.dialogs().messages[0].title, QStringLiteral("Výsledek"));
-        QCOMPARE(w.positionTest().answered(), 0);
+        QCOMPARE(app::positionTest(w).answered(), 0);
     }
 
     void seriesBoxDuringARun()
@@ -387,7 +387,7 @@ private slots:
         MainWindow &w = fx.window();
         start(fx, {0.5});
         QCOMPARE(w.ui.TestP->caption(), QStringLiteral("Cu"));
-        testkit::choose(w.ui.mnuNazvy);
+        testkit::choose(w.modeItem(Mode::Nazvy));
         QVERIFY(!w.isActive(Mode::Poz));
         QCOMPARE(w.st.MinulaOtazka, qint16(29));
         QCOMPARE(w.st.Otazka, 0);

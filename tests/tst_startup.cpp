@@ -228,7 +228,8 @@ private slots:
         QDir().mkdir(QStringLiteral("Alkemo.ini"));
         auto services = std::make_shared<TestServices>();
         {
-            MainWindow w(services->services());
+            const std::unique_ptr<MainWindow> window = app::createWindow(services->services());
+            MainWindow &w = *window;
             QVERIFY(w.ui.mnuCAS->isChecked());
             QVERIFY(w.isActive(Mode::Nazvy));
             w.show();

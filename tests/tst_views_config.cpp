@@ -23,7 +23,7 @@ private slots:
     void init()
     {
         fx = std::make_unique<WindowFixture>();
-        testkit::choose(w().ui.mnuEln);
+        testkit::choose(w().modeItem(Mode::Eln));
         QVERIFY(w().isActive(Mode::Eln));
     }
     void cleanup() { fx.reset(); }
@@ -98,7 +98,7 @@ private slots:
             if (i > drawn.size()) {
                 QVERIFY2(k->caption().isEmpty() && !k->border() && k->transparent(), qPrintable(k->objectName()));
                 QCOMPARE(k->topTw(), 460);
-                QVERIFY(!w().config().holdsArrows(i));
+                QVERIFY(!app::config(w()).holdsArrows(i));
                 continue;
             }
             const QStringList want = drawn[i - 1].split(QLatin1Char(':'));
@@ -112,13 +112,13 @@ private slots:
                 QCOMPARE(k->font().pointSizeF(), 9.0);
                 QCOMPARE(k->foreColor(), w().st.FontColor);
                 QVERIFY(k->alignment() & Qt::AlignRight);
-                QVERIFY(!w().config().holdsArrows(i));
+                QVERIFY(!app::config(w()).holdsArrows(i));
             } else {
                 QVERIFY2(k->border() && !k->transparent(), qPrintable(k->objectName()));
                 QCOMPARE(k->backColor(), kSystemWindow);
                 QCOMPARE(k->topTw(), 460);
                 QCOMPARE(k->heightTw(), 200);
-                QCOMPARE(w().config().holdsArrows(i), !want[2].isEmpty());
+                QCOMPARE(app::config(w()).holdsArrows(i), !want[2].isEmpty());
                 if (!want[2].isEmpty())
                     QCOMPARE(k->foreColor(), kArrowColour);
             }
@@ -152,9 +152,9 @@ private slots:
     void leavingHidesTheDiagram()
     {
         testkit::click(w().ui.Z[86]);
-        testkit::choose(w().ui.mnuOx);
+        testkit::choose(w().modeItem(Mode::Ox));
         QVERIFY(!w().isActive(Mode::Eln));
-        QVERIFY(w().ui.mnuEln->isEnabled());
+        QVERIFY(w().modeItem(Mode::Eln)->isEnabled());
         for (int i = 1; i <= 20; ++i)
             QVERIFY(!w().ui.Konf[size_t(i)]->isVisible() && !w().ui.Konf[size_t(i)]->isEnabled());
         for (int i = 1; i <= 10; ++i)
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(!w().ui.Pr->isVisible());
 
         // Coming back shows the element looked up last.
-        testkit::choose(w().ui.mnuEln);
+        testkit::choose(w().modeItem(Mode::Eln));
         QCOMPARE(w().ui.NazevCfg->caption(), QStringLiteral("Radon:"));
         QVERIFY(w().ui.Konf[20]->isVisible());
         QCOMPARE(w().ui.Konf[20]->leftTw(), 6285);
@@ -189,7 +189,7 @@ private slots:
         MainWindow &win = fresh.window();
         QCOMPARE(win.st.Prvek, qint16(0));
         *fresh.services().randoms = {r};
-        testkit::choose(win.ui.mnuEln);
+        testkit::choose(win.modeItem(Mode::Eln));
         QCOMPARE(win.st.Prvek, qint16(element));
         QCOMPARE(win.ui.Z[size_t(element)]->backColor(), win.st.BgrA);
         QTEST(win.ui.NazevCfg->caption(), "name");

@@ -25,7 +25,7 @@ private slots:
     void init()
     {
         fx = std::make_unique<WindowFixture>();
-        testkit::choose(w().ui.mnuOx);
+        testkit::choose(w().modeItem(Mode::Ox));
         QVERIFY(w().isActive(Mode::Ox));
         QVERIFY(w().ui.lblOx->isVisible());
         for (Button *b : w().ui.Ox)
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(cellsOf(w().st.BgrA), QList<int>{8});
         QCOMPARE(cellsOf(w().st.BgrS).size(), 108);
 
-        OxidationView &view = w().oxidation();
+        OxidationView &view = app::oxidation(w());
         const std::vector<int> listed = view.PrvkyOx(button);
         QCOMPARE(QList<int>(listed.begin(), listed.end()), usual);
         QCOMPARE(QList<int>(view.OxNebezna().begin(), view.OxNebezna().end()), uncommon);
@@ -153,7 +153,7 @@ private slots:
     // An index without a button looks nothing up and keeps the uncommon list of the last one.
     void lookupOutsideTheButtons()
     {
-        OxidationView &view = w().oxidation();
+        OxidationView &view = app::oxidation(w());
         QCOMPARE(view.PrvkyOx(11), std::vector<int>{76});
         QCOMPARE(view.OxNebezna(), std::vector<int>{44});
         QVERIFY(view.PrvkyOx(12).empty());
@@ -166,14 +166,14 @@ private slots:
     {
         testkit::click(w().ui.Ox[4]);
         testkit::click(w().ui.Z[24]);
-        testkit::choose(w().ui.mnuVl);
+        testkit::choose(w().modeItem(Mode::Vl));
         QVERIFY(!w().isActive(Mode::Ox));
         QVERIFY(!w().ui.lblOx->isVisible());
         for (Button *b : w().ui.Ox)
             QVERIFY(!b->isVisible());
         QCOMPARE(cellsOf(w().st.BgrS).size(), 109);
 
-        testkit::choose(w().ui.mnuOx);
+        testkit::choose(w().modeItem(Mode::Ox));
         QVERIFY(w().ui.lblOx->isVisible());
         QCOMPARE(w().ui.lblOx->caption(), QStringLiteral(" +3, +6  (+2)"));
     }

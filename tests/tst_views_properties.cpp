@@ -31,7 +31,7 @@ private slots:
         fx = std::make_unique<WindowFixture>(&ini);
         QCOMPARE(w().st.BgrS, kCellBack);
         testkit::click(w().ui.Z[26]);
-        testkit::choose(w().ui.mnuVl);
+        testkit::choose(w().modeItem(Mode::Vl));
     }
     void cleanup() { fx.reset(); }
 
@@ -179,8 +179,8 @@ private slots:
             before[size_t(i)] = back(i);
         for (int k = 0; k <= 2; ++k)
             testkit::click(w().ui.lblVl[size_t(k)]);
-        w().properties().lblVl_Click(4);
-        w().properties().lblVl_Click(10);
+        app::properties(w()).lblVl_Click(4);
+        app::properties(w()).lblVl_Click(10);
         for (int i = 1; i <= 109; ++i)
             QCOMPARE(back(i), before[size_t(i)]);
     }
@@ -190,9 +190,9 @@ private slots:
     {
         testkit::click(w().ui.btnVl[0]);
         w().CT_Timer_Timer();
-        testkit::choose(w().ui.mnuOx); // a view that selects no cell of its own
+        testkit::choose(w().modeItem(Mode::Ox)); // a view that selects no cell of its own
         QVERIFY(!w().isActive(Mode::Vl));
-        QVERIFY(w().ui.mnuVl->isEnabled());
+        QVERIFY(w().modeItem(Mode::Vl)->isEnabled());
         QVERIFY(w().ui.mnuBarvyBgr->isEnabled());
         QVERIFY(!w().ui.CT_Timer->isActive());
         QCOMPARE(count(kCellBack), 109);
@@ -207,10 +207,10 @@ private slots:
     // A blink left running by another view does not reach gallium, caesium and francium.
     void startingStopsAForeignBlink()
     {
-        testkit::choose(w().ui.mnuNazvy);
+        testkit::choose(w().modeItem(Mode::Nazvy));
         testkit::hover(w().ui.Popis1);
         QVERIFY(w().ui.CT_Timer->isActive());
-        testkit::choose(w().ui.mnuVl);
+        testkit::choose(w().modeItem(Mode::Vl));
         QVERIFY(!w().ui.CT_Timer->isActive());
     }
 };

@@ -85,7 +85,7 @@ void LineShape::paintEvent(QPaintEvent *)
                      twips::toPx(m_y2) - origin.y());
 }
 
-dlgAbout::dlgAbout(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m_dialogs(dialogs)
+dlgAbout::dlgAbout(Dialogs &dialogs, QWidget *parent) : MouseEvents<QDialog>(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("dlgAbout"));
     setWindowTitle(QStringLiteral(" About Aplication"));
@@ -136,13 +136,19 @@ dlgAbout::dlgAbout(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m_dialo
     connect(Email->events(), &ControlEvents::mouseReleased, this, [this](Qt::MouseButton b) { Email_MouseUp(b); });
     // The rest of the window: the frame, the texts and pictures on it and the window itself.
     std::vector<ControlEvents *> rest = {Frame->events(), Info->events(), Status->events(), AuthorName->events(),
-                                         new ControlEvents(this)};
+                                         events()};
     for (int k = 1; k <= 7; ++k)
         rest.push_back(Atom[size_t(k)]->events());
     for (ControlEvents *events : rest)
         connect(events, &ControlEvents::mouseMoved, this, [this] { Frame_MouseMove(); });
 
     Form_Load();
+}
+
+void showAbout(Dialogs &dialogs, QWidget *parent)
+{
+    dlgAbout about(dialogs, parent);
+    about.exec();
 }
 
 void dlgAbout::Form_Load()

@@ -46,7 +46,7 @@ private:
 // The about window: name and version, how the program is built, its terms, the credit, a link
 // to the web page and one for an e-mail to the authors, and a little spinning atom.
 // AboutBox_Click shows it modally; tests create it and call its handlers directly.
-class dlgAbout : public QDialog
+class dlgAbout : public MouseEvents<QDialog>
 {
 public:
     dlgAbout(Dialogs &dialogs, QWidget *parent = nullptr);
@@ -88,3 +88,6 @@ private:
     Dialogs &m_dialogs;
     int m_phase = 1;
 };
+
+// Shows the about window modally; it lives only while it is shown.
+void showAbout(Dialogs &dialogs, QWidget *parent);

@@ -5,7 +5,7 @@
 #include <QLocale>
 
 #include "data/PrvkyData.h"
-#include "window/MainWindow.h"
+#include "window/ModeHost.h"
 #include "window/NumberText.h"
 
 namespace {
@@ -16,60 +16,56 @@ constexpr int kLongCaption = 36;
 
 } // namespace
 
-MolarMode::MolarMode(MainWindow &window) : ModeUnit(window)
+MolarMode::MolarMode(ModeHost &host, const MolarControls &controls) : host(host), ui(controls)
 {
     for (int k = 0; k <= 14; ++k)
-        QObject::connect(w.ui.Zn[size_t(k)], &QPushButton::clicked, w.ui.Zn[size_t(k)], [this, k] { Zn_Click(k); });
-    QObject::connect(w.ui.MrCl, &QPushButton::clicked, w.ui.MrCl, [this] { MrCl_Click(); });
+        connect(ui.Zn[size_t(k)], &QPushButton::clicked, this, [this, k] { Zn_Click(k); });
+    connect(ui.MrCl, &QPushButton::clicked, this, [this] { MrCl_Click(); });
 }
 
 void MolarMode::setUp()
 {
     // Every cell's tooltip gets the element's mass. The lookups leave meitnerium's names and mass
     // in the current-element fields; the electronegativity and the current number stay.
+    CurrentElement &st = host.element();
+    const ColourRoles &colours = host.colours();
     for (int i = 1; i <= 109; ++i) {
         QString configuration;
         float electronegativity = 0;
         qint16 number = 0;
-        DataPrvku(i, w.st.NazevLat, w.st.NazevAng, w.st.NazevNem, w.st.Ar, configuration, electronegativity,
-                  number);
-        Label *cell = w.ui.Z[size_t(i)];
-        cell->setToolTip(w.st.CeskeNazvy[size_t(i)] + QStringLiteral(" - ")
-                         + numbertext::fromDouble(w.st.Ar) + QStringLiteral(" "));
-        if (cell->backColor() == w.st.BgrA)
-            cell->setBackColor(w.st.BgrS);
+        DataPrvku(i, st.NazevLat, st.NazevAng, st.NazevNem, st.Ar, configuration, electronegativity, number);
+        Label *cell = host.cell(i);
+        cell->setToolTip(host.CeskeNazvy()[size_t(i)] + QStringLiteral(" - ") + numbertext::fromDouble(st.Ar)
+                         + QStringLiteral(" "));
+        if (cell->backColor() == colours.BgrA)
+            cell->setBackColor(colours.BgrS);
     }
-    TextBox *result = w.ui.Text[8];
-    w.ui.Frame->show();
+    TextBox *result = ui.Text8;
+    ui.Frame->show();
     result->show();
     result->setText(QStringLiteral("0"));
     result->setToolTip(QString());
-    w.ui.MrCl->show();
-    w.ui.Vzorec->show();
-    w.ui.Vzorec->setCaption(QString());
-    for (Button *key : w.ui.Zn)
+    ui.MrCl->show();
+    ui.Vzorec->show();
+    ui.Vzorec->setCaption(QString());
+    for (Button *key : ui.Zn)
         key->show();
 }
 
 void MolarMode::end()
 {
     setFontSize(kVzorecNormal);
-    w.ui.Text[8]->hide();
-    w.ui.Vzorec->hide();
-    w.ui.Text[8]->clear();
-    w.ui.MrCl->hide();
+    ui.Text8->hide();
+    ui.Vzorec->hide();
+    ui.Text8->clear();
+    ui.MrCl->hide();
     MrCl_Click();
-    w.focusBlank();
-    w.ui.Frame->hide();
-    for (Button *key : w.ui.Zn)
+    host.focusBlank();
+    ui.Frame->hide();
+    for (Button *key : ui.Zn)
         key->hide();
     for (int i = 1; i <= 109; ++i)
-        w.ui.Z[size_t(i)]->setToolTip(w.st.CeskeNazvy[size_t(i)]);
-}
-
-void MolarMode::reset()
-{
-    m_input.clear();
+        host.cell(i)->setToolTip(host.CeskeNazvy()[size_t(i)]);
 }
 
 void MolarMode::clearDigitFlag()
@@ -85,15 +81,15 @@ int MolarMode::groupCount() const
 void MolarMode::MrCl_Click()
 {
     setFontSize(kVzorecNormal);
-    w.ui.Text[8]->setText(QStringLiteral("0"));
-    w.ui.Vzorec->setCaption(QString());
+    ui.Text8->setText(QStringLiteral("0"));
+    ui.Vzorec->setCaption(QString());
     m_input.clear();
-    w.focusBlank();
+    host.focusBlank();
 }
 
-void MolarMode::click(int index)
+void MolarMode::click(int index, const QString &)
 {
-    show(m_input.cellClick(w.ui.Z[size_t(index)]->caption(), w.st.Ar));
+    show(m_input.cellClick(host.cell(index)->caption(), host.element().Ar));
 }
 
 void MolarMode::Zn_Click(int index)
@@ -103,8 +99,8 @@ void MolarMode::Zn_Click(int index)
     if (index <= 9)
         show(m_input.keypadDigit(index));
     else
-        show(m_input.keypadMark(w.ui.Zn[size_t(index)]->text()));
-    w.focusBlank();
+        show(m_input.keypadMark(ui.Zn[size_t(index)]->text()));
+    host.focusBlank();
 }
 
 void MolarMode::keyUp(KeyCode keyCode)
@@ -120,38 +116,38 @@ void MolarMode::show(const FormulaInput::Echo &echo)
         shrinkFontIfLong();
     switch (echo.caption) {
     case FormulaInput::Echo::Caption::Keep: break;
-    case FormulaInput::Echo::Caption::Set: w.ui.Vzorec->setCaption(echo.text); break;
-    case FormulaInput::Echo::Caption::Append: w.ui.Vzorec->setCaption(w.ui.Vzorec->caption() + echo.text); break;
+    case FormulaInput::Echo::Caption::Set: ui.Vzorec->setCaption(echo.text); break;
+    case FormulaInput::Echo::Caption::Append: ui.Vzorec->setCaption(ui.Vzorec->caption() + echo.text); break;
     }
     if (echo.mass)
         showMass(*echo.mass);
     if (echo.resultZero)
-        w.ui.Text[8]->setText(QStringLiteral("0"));
+        ui.Text8->setText(QStringLiteral("0"));
 }
 
 void MolarMode::tooLong()
 {
-    w.message(kTooLong);
+    host.message(kTooLong);
 }
 
 void MolarMode::shrinkFontIfLong()
 {
-    if (w.ui.Vzorec->caption().size() >= kLongCaption)
+    if (ui.Vzorec->caption().size() >= kLongCaption)
         setFontSize(kVzorecSmall);
 }
 
 void MolarMode::setFontSize(double points)
 {
-    QFont font = w.ui.Vzorec->font();
+    QFont font = ui.Vzorec->font();
     if (font.pointSizeF() == points)
         return;
     font.setPointSizeF(points);
-    w.ui.Vzorec->setFont(font);
+    ui.Vzorec->setFont(font);
 }
 
 void MolarMode::showMass(double m)
 {
-    TextBox *result = w.ui.Text[8];
+    TextBox *result = ui.Text8;
     result->setText(QLocale().toString(m, 'f', 6));
     QGuiApplication::clipboard()->setText(result->text());
 }

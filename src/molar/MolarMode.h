@@ -1,6 +1,21 @@
 #pragma once
+#include <array>
+
 #include "molar/FormulaInput.h"
-#include "window/Modes.h"
+#include "window/Controls.h"
+#include "window/ModeUnit.h"
+
+class ModeHost;
+
+// The calculator's own controls: the formula Vzorec, the keypad Zn(0..14) and "C", and the box
+// Text(8) in its frame, which shows the mass.
+struct MolarControls {
+    Label *Vzorec = nullptr;
+    std::array<Button *, 15> Zn{};
+    Button *MrCl = nullptr;
+    TextBox *Text8 = nullptr;
+    FrameBox *Frame = nullptr;
+};
 
 // The molar mass calculator: a formula put together from cell clicks, the keypad Zn(0..14) and a
 // few keys, its molar mass shown in Text(8) and put on the clipboard.
@@ -11,19 +26,17 @@ public:
     static constexpr double kVzorecNormal = 9.75;
     static constexpr double kVzorecSmall = 8.25;
 
-    explicit MolarMode(MainWindow &window);
+    MolarMode(ModeHost &host, const MolarControls &controls);
     void setUp() override;
     void end() override;
-    // Start-up: the formula is empty and its first multiplier is 1.
-    void reset();
     // Every cell click clears the "last input was a digit" flag first.
     void clearDigitFlag();
     // The number of groups in the formula.
     int groupCount() const;
     // The molar mass branch of Z_Click (with 20 groups a click does nothing).
-    void click(int index);
+    void click(int index, const QString &configuration) override;
     // The formula part of the window's key-release handler.
-    void keyUp(KeyCode keyCode);
+    void keyUp(KeyCode keyCode) override;
 
     // Keypad button 0..9, "*", "(", ")", "[", "]".
     void Zn_Click(int index);
@@ -39,5 +52,7 @@ private:
     void setFontSize(double points);
     void showMass(double m);
 
+    ModeHost &host;
+    MolarControls ui;
     FormulaInput m_input;
 };

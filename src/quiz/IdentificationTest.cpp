@@ -1,15 +1,14 @@
 #include "quiz/IdentificationTest.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QTimer>
+#include <QLocale>
 #include <vector>
 
-#include "data/PrvkyData.h"
 #include "quiz/FocusOut.h"
-#include "quiz/PositionTest.h"
-#include "window/MainWindow.h"
+#include "quiz/QuizPanel.h"
+#include "window/ModeHost.h"
 #include "window/NumberText.h"
+#include "window/TickTimer.h"
 #include "window/Twips.h"
 
 namespace {
@@ -47,16 +46,6 @@ QString trimBlanks(const QString &s)
     return s.mid(from, to - from);
 }
 
-int captionNumber(const Label *label)
-{
-    return label->caption().toInt();
-}
-
-void addOne(Label *label)
-{
-    label->setCaption(QString::number(captionNumber(label) + 1));
-}
-
 bool neverAsked(int n)
 {
     for (int k : kNeverAsked)
@@ -67,19 +56,19 @@ bool neverAsked(int n)
 
 } // namespace
 
-IdentificationTest::IdentificationTest(MainWindow &window) : ModeUnit(window)
+IdentificationTest::IdentificationTest(ModeHost &host, const IdentificationControls &controls,
+                                       std::shared_ptr<QuizPanel> quiz)
+    : host(host), ui(controls), quiz(std::move(quiz))
 {
-    Ui &ui = w.ui;
-    QObject::connect(ui.CT_obr->events(), &ControlEvents::clicked, &w, [this] { CT_obr_Click(); });
-    QObject::connect(ui.CT_stop->events(), &ControlEvents::clicked, &w, [this] { CT_stop_Click(); });
+    connect(ui.CT_obr->events(), &ControlEvents::clicked, this, [this] { CT_obr_Click(); });
+    connect(ui.CT_stop->events(), &ControlEvents::clicked, this, [this] { CT_stop_Click(); });
     for (int k = 0; k < 7; ++k)
-        QObject::connect(ui.Atom[size_t(k)]->events(), &ControlEvents::mouseReleased, &w,
-                         [this, k] { Atom_MouseUp(k); });
+        connect(ui.Atom[size_t(k)]->events(), &ControlEvents::mouseReleased, this, [this, k] { Atom_MouseUp(k); });
     new FocusOut(ui.CT_znacka, [this] { CT_znacka_LostFocus(); });
 
     // The frames of the win animation are shown on the television's screen; clicks go through
     // to the television.
-    m_animation = new QLabel(w.client());
+    m_animation = new QLabel(ui.client);
     m_animation->setObjectName(QStringLiteral("CT_animation"));
     m_animation->setGeometry(twips::rect(4350, 2380, 480, 420));
     m_animation->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -88,34 +77,32 @@ IdentificationTest::IdentificationTest(MainWindow &window) : ModeUnit(window)
 
 void IdentificationTest::prepare()
 {
-    Ui &ui = w.ui;
-    w.setWindowBackColor(w.st.Bgr); // undoes the green or red of an ended game
-    ui.Dobre->setCaption(QStringLiteral("0"));
-    ui.Spatne->setCaption(QStringLiteral("0"));
-    ui.Dobre->setLeftTw(1860);
-    ui.Spatne->setLeftTw(2200);
+    host.setWindowBackColor(host.colours().Bgr); // undoes the green or red of an ended game
+    quiz->resetCounters();
+    quiz->controls().Dobre->setLeftTw(1860);
+    quiz->controls().Spatne->setLeftTw(2200);
 }
 
 void IdentificationTest::setUp()
 {
-    Ui &ui = w.ui;
-    ui.CT_Ar->setBackColor(w.st.BgrS);
-    ui.CT_Ar->setForeColor(w.st.FontColorZn);
-    ui.CT_err->setForeColor(w.st.FontColorZn);
+    const ColourRoles &colours = host.colours();
+    ui.CT_Ar->setBackColor(colours.BgrS);
+    ui.CT_Ar->setForeColor(colours.FontColorZn);
+    ui.CT_err->setForeColor(colours.FontColorZn);
     setErr(kInstructions);
 
     for (int i = 1; i <= 109; ++i) {
-        Label *cell = ui.Z[size_t(i)];
-        cell->setForeColor(w.st.BgrS);
-        cell->setBackColor(w.st.BgrS);
+        Label *cell = host.cell(i);
+        cell->setForeColor(colours.BgrS);
+        cell->setBackColor(colours.BgrS);
         cell->setToolTip(QString());
     }
-    ui.Dobre->show();
-    ui.Spatne->show();
+    quiz->controls().Dobre->show();
+    quiz->controls().Spatne->show();
     // The series left out by the position test's boxes take the window's colour and so are
     // never asked.
-    w.positionTest().chbLant_MouseUp();
-    w.positionTest().chbAct_MouseUp();
+    quiz->chbLant_MouseUp();
+    quiz->chbAct_MouseUp();
 
     showAr();
     ui.CT_nazev->show();
@@ -133,30 +120,30 @@ void IdentificationTest::setUp()
 
 void IdentificationTest::end()
 {
-    Ui &ui = w.ui;
+    const QuizControls &shared = quiz->controls();
+    const ColourRoles &colours = host.colours();
     CT_obr_Click();
-    for (QWidget *c : std::initializer_list<QWidget *>{ui.CT_Ar, ui.CT_nazev, ui.CT_znacka, ui.CT_err, ui.Dobre,
-                                                        ui.Spatne})
+    for (QWidget *c : std::initializer_list<QWidget *>{ui.CT_Ar, ui.CT_nazev, ui.CT_znacka, ui.CT_err, shared.Dobre,
+                                                        shared.Spatne})
         c->hide();
     setErr(QString());
     ui.CT_nazev->clear();
     ui.CT_znacka->clear();
-    w.setWindowBackColor(w.st.Bgr);
+    host.setWindowBackColor(colours.Bgr);
     for (int i = 1; i <= 109; ++i) {
-        Label *cell = ui.Z[size_t(i)];
-        cell->setForeColor(w.st.FontColorZn);
-        cell->setBackColor(w.st.BgrS);
-        cell->setToolTip(w.st.CeskeNazvy[size_t(i)]);
+        Label *cell = host.cell(i);
+        cell->setForeColor(colours.FontColorZn);
+        cell->setBackColor(colours.BgrS);
+        cell->setToolTip(host.CeskeNazvy()[size_t(i)]);
     }
-    ui.Dobre->setCaption(QStringLiteral("0"));
-    ui.Spatne->setCaption(QStringLiteral("0"));
-    w.st.Otazka = 0;
-    w.focusBlank();
+    quiz->resetCounters();
+    host.questions().Otazka = 0;
+    host.focusBlank();
 }
 
 void IdentificationTest::showAr()
 {
-    w.ui.CT_Ar->setCaption(numbertext::fromDouble(CT()));
+    ui.CT_Ar->setCaption(numbertext::fromDouble(CT()));
 }
 
 // One draw among the elements that may be asked now, so it always ends: 11 to 83 but 43 and
@@ -165,56 +152,56 @@ void IdentificationTest::showAr()
 // last two conditions are dropped.
 double IdentificationTest::CT()
 {
-    w.st.Otazka = 0;
+    TestQuestions &q = host.questions();
+    q.Otazka = 0;
     std::vector<int> candidates;
     for (int n = kFirstAsked; n <= kLastAsked; ++n)
-        if (!neverAsked(n) && w.ui.Z[size_t(n)]->backColor() == w.st.BgrS
-            && qAbs(n - w.st.MinulaOtazka) >= kMinimumDistance)
+        if (!neverAsked(n) && host.cell(n)->backColor() == host.colours().BgrS
+            && qAbs(n - q.MinulaOtazka) >= kMinimumDistance)
             candidates.push_back(n);
     if (candidates.empty())
         for (int n = kFirstAsked; n <= kLastAsked; ++n)
             if (!neverAsked(n))
                 candidates.push_back(n);
     const int count = int(candidates.size());
-    w.st.Otazka = candidates[size_t(qBound(0, int(w.random() * count), count - 1))];
-    w.st.MinulaOtazka = qint16(w.st.Otazka);
+    q.Otazka = candidates[size_t(qBound(0, int(host.random() * count), count - 1))];
+    q.MinulaOtazka = qint16(q.Otazka);
 
-    w.lookUp(w.st.Otazka);
-    return w.st.Ar;
+    host.lookUp(q.Otazka);
+    return host.element().Ar;
 }
 
 void IdentificationTest::CT_obr_Click()
 {
-    Ui &ui = w.ui;
     ui.CT_obr->hide();
     ui.CT_stop->hide();
     m_animation->hide();
     ui.CT_Ar->show();
-    if (captionNumber(ui.Dobre) + captionNumber(ui.Spatne) != 0) {
+    if (quiz->right() + quiz->wrong() != 0) {
         setErr(QString());
-        ui.CT_Timer->stop();
-        w.mnuCT_Click(); // a new game; the television stays away, as CT_Ar is shown
+        host.timer().stop();
+        emit newGameRequested(); // the television stays away, as CT_Ar is shown
     }
     ui.CT_nazev->setFocus(Qt::OtherFocusReason);
 }
 
 void IdentificationTest::setErr(const QString &text)
 {
-    w.ui.CT_err->setCaption(text);
+    ui.CT_err->setCaption(text);
     CT_err_Change();
 }
 
 void IdentificationTest::CT_err_Change()
 {
-    Label *err = w.ui.CT_err;
-    err->setBackColor(err->caption().isEmpty() ? w.windowBackColor() : kWrong);
+    Label *err = ui.CT_err;
+    err->setBackColor(err->caption().isEmpty() ? host.windowBackColor() : QuizPanel::kWrong);
     if (err->caption().startsWith(QLatin1String(" pro ")))
         err->setBackColor(kInstructionsBack);
 }
 
 void IdentificationTest::CT_znacka_LostFocus()
 {
-    TextBox *box = w.ui.CT_znacka;
+    TextBox *box = ui.CT_znacka;
     const QString t = box->text();
     if (t.size() == 1)
         box->setText(upper(t));
@@ -224,27 +211,25 @@ void IdentificationTest::CT_znacka_LostFocus()
 
 bool IdentificationTest::gameOver() const
 {
-    return captionNumber(w.ui.Spatne) == kLosingCount || captionNumber(w.ui.Dobre) == kWinningCount;
+    return quiz->wrong() == kLosingCount || quiz->right() == kWinningCount;
 }
 
 // A won or lost game: the window takes the game's colour and the television comes back.
 void IdentificationTest::endOfGame(OleColor windowColour)
 {
-    Ui &ui = w.ui;
-    w.setWindowBackColor(windowColour);
-    ui.CT_err->setBackColor(w.windowBackColor());
-    w.positionTest().chbLant_MouseUp();
-    w.positionTest().chbAct_MouseUp();
+    host.setWindowBackColor(windowColour);
+    ui.CT_err->setBackColor(host.windowBackColor());
+    quiz->chbLant_MouseUp();
+    quiz->chbAct_MouseUp();
     ui.CT_obr->show();
 }
 
-void IdentificationTest::click(int index)
+void IdentificationTest::click(int index, const QString &)
 {
-    Ui &ui = w.ui;
     if (!ui.CT_obr->isHidden() || gameOver())
         return;
     setErr(QString());
-    ui.CT_err->setBackColor(w.st.Bgr);
+    ui.CT_err->setBackColor(host.colours().Bgr);
 
     const QString typedSymbol = ui.CT_znacka->text();
     if (!typedSymbol.isEmpty())
@@ -267,9 +252,9 @@ void IdentificationTest::click(int index)
     }
     const QString symbol = ui.CT_znacka->text();
 
-    const int asked = w.st.Otazka;
-    Label *askedCell = ui.Z[size_t(asked)];
-    const QString storedName = w.st.CeskeNazvy[size_t(asked)];
+    const int asked = host.questions().Otazka;
+    Label *askedCell = host.cell(asked);
+    const QString storedName = host.CeskeNazvy()[size_t(asked)];
     QString typedName = name;
     typedName.replace(QStringLiteral("ó"), QStringLiteral("o"));
     const bool nameRight = lower(trimBlanks(typedName)) == lower(trimBlanks(storedName));
@@ -277,23 +262,21 @@ void IdentificationTest::click(int index)
     const bool placeRight = index == asked;
 
     if (nameRight && symbolRight && placeRight) {
-        askedCell->setBackColor(kRight);
-        addOne(ui.Dobre);
-        if (captionNumber(ui.Dobre) == kWinningCount) {
-            endOfGame(kRight);
-            ui.CT_Timer->setInterval(kAnimationInterval);
-            ui.CT_Timer->start();
-            w.CT_Timer_Timer();
+        askedCell->setBackColor(QuizPanel::kRight);
+        quiz->addRight();
+        if (quiz->right() == kWinningCount) {
+            endOfGame(QuizPanel::kRight);
+            host.timer().setInterval(kAnimationInterval);
+            host.timer().start();
+            host.CT_Timer_Timer();
             ui.CT_nazev->hide();
             ui.CT_znacka->hide();
             ui.CT_Ar->hide();
         }
     } else {
-        const Label *clicked = w.cell(index);
-        if (clicked && (clicked->backColor() == w.windowBackColor() || clicked->foreColor() == olecolor::kBlack))
-            w.message(QStringLiteral(" Tak tenthle to přece být nemůže! "), QString(), Dialogs::Icon::Stop);
-        askedCell->setBackColor(kWrong);
-        addOne(ui.Spatne);
+        quiz->alarmIfImpossible(index);
+        askedCell->setBackColor(QuizPanel::kWrong);
+        quiz->addWrong();
         if (!nameRight)
             setErr(kWrongPrefix + lower(name));
         if (!symbolRight)
@@ -304,8 +287,8 @@ void IdentificationTest::click(int index)
             setErr(QStringLiteral("   [") + ui.CT_Ar->caption() + QStringLiteral(" Ar ")
                    + lower(trimBlanks(storedName)) + QStringLiteral(" - ") + trimBlanks(askedCell->caption())
                    + QStringLiteral("]") + kCrLf + ui.CT_err->caption() + kCrLf);
-        if (captionNumber(ui.Spatne) == kLosingCount) {
-            endOfGame(kWrong);
+        if (quiz->wrong() == kLosingCount) {
+            endOfGame(QuizPanel::kWrong);
             ui.CT_stop->setForeColor(kStopColour);
             ui.CT_stop->setCaption(QStringLiteral("STOP!"));
             ui.CT_stop->show();
@@ -316,7 +299,7 @@ void IdentificationTest::click(int index)
     }
 
     // The asked element shows itself, and the next question is drawn even when the game is over.
-    askedCell->setForeColor(w.st.FontColorZn);
+    askedCell->setForeColor(host.colours().FontColorZn);
     askedCell->setToolTip(QLatin1Char(' ') + storedName + QLatin1Char(' '));
     showAr();
     ui.CT_nazev->clear();
@@ -326,12 +309,12 @@ void IdentificationTest::click(int index)
 }
 
 // The win animation: frames 6, 5, ... 0 and round again, on the television's screen.
-void IdentificationTest::timerStep()
+void IdentificationTest::timerTick()
 {
-    int &faze = w.st.Faze;
-    faze = faze >= 1 && faze <= 7 ? faze - 1 : 6;
-    m_animation->setPixmap(w.ui.Atom[size_t(faze)]->picture());
-    if (!w.ui.CT_obr->isHidden()) {
+    const int faze = host.Faze() >= 1 && host.Faze() <= 7 ? host.Faze() - 1 : 6;
+    host.setFaze(faze);
+    m_animation->setPixmap(ui.Atom[size_t(faze)]->picture());
+    if (!ui.CT_obr->isHidden()) {
         m_animation->raise();
         m_animation->show();
     }

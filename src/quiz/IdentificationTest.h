@@ -1,24 +1,40 @@
 #pragma once
 #include <QString>
+#include <array>
+#include <memory>
 
-#include "window/Modes.h"
+#include "window/Controls.h"
+#include "window/ModeUnit.h"
 #include "window/OleColor.h"
 
+class ModeHost;
 class QLabel;
+class QuizPanel;
+
+// The identification test's own controls: the mass CT_Ar, the boxes for the name and the
+// symbol, the message CT_err, the television CT_obr with its caption CT_stop, the frames
+// Atom(0..6) of the win animation, and the area the animation is shown on.
+struct IdentificationControls {
+    TextBox *CT_nazev = nullptr, *CT_znacka = nullptr;
+    Label *CT_Ar = nullptr, *CT_err = nullptr, *CT_stop = nullptr, *CT_obr = nullptr;
+    std::array<Label *, 7> Atom{};
+    QWidget *client = nullptr;
+};
 
 // The identification test: from the relative atomic mass to the name, the symbol and the place.
 // Seven right answers win a game, two wrong ones lose it; between games the television shows.
 class IdentificationTest : public ModeUnit
 {
+    Q_OBJECT
 public:
-    explicit IdentificationTest(MainWindow &window);
+    IdentificationTest(ModeHost &host, const IdentificationControls &controls, std::shared_ptr<QuizPanel> quiz);
     void prepare() override;
     void setUp() override;
     void end() override;
     // The identification branch of Z_Click.
-    void click(int index);
+    void click(int index, const QString &configuration) override;
     // This test's step of the shared timer's tick (the win animation).
-    void timerStep();
+    void timerTick() override;
 
     // Draws the next question and returns its relative atomic mass.
     double CT();
@@ -36,8 +52,6 @@ public:
     // The label that shows the current frame of the win animation on the television screen.
     QLabel *animation() const { return m_animation; }
 
-    static constexpr OleColor kRight = 0xAAFFAA;
-    static constexpr OleColor kWrong = 0xAAAAFF;
     static constexpr OleColor kInstructionsBack = 0x80FFFF;
     static constexpr OleColor kStartColour = 0xA00000;
     static constexpr OleColor kStopColour = 0x0000FF;
@@ -45,10 +59,17 @@ public:
     static constexpr int kWinningCount = 7;
     static constexpr int kLosingCount = 2;
 
+signals:
+    // A new game begins as the test itself begins: through the test's start handler.
+    void newGameRequested();
+
 private:
     bool gameOver() const;
     void showAr();
     void endOfGame(OleColor windowColour);
 
+    ModeHost &host;
+    IdentificationControls ui;
+    std::shared_ptr<QuizPanel> quiz;
     QLabel *m_animation = nullptr;
 };

@@ -1,20 +1,19 @@
-#include <QAction>
+#include "quiz/LogMenu.h"
+
 #include <QDir>
 
 #include "quiz/Results.h"
-#include "window/MainWindow.h"
+#include "window/ModeHost.h"
 
-void MainWindow::mnuLog_Click()
+namespace results {
+
+void clearLogAsked(ModeHost &host)
 {
-    ui.mnuLog->setChecked(!ui.mnuLog->isChecked());
+    const QString path = logPath();
+    if (!clearLog(path))
+        host.message(QStringLiteral("Log testu se nepodařilo vymazat: do souboru \u201E%1\u201C nelze zapisovat.")
+                         .arg(QDir::toNativeSeparators(path)),
+                     QString(), Dialogs::Icon::Exclamation);
 }
 
-// Starts the log afresh with its header line; nothing is asked first.
-void MainWindow::mnuLogClear_Click()
-{
-    const QString path = results::logPath();
-    if (!results::clearLog(path))
-        message(QStringLiteral("Log testu se nepodařilo vymazat: do souboru \u201E%1\u201C nelze zapisovat.")
-                    .arg(QDir::toNativeSeparators(path)),
-                QString(), Dialogs::Icon::Exclamation);
-}
+} // namespace results

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "views/ArrowKeys.h"
 #include "views/OrbitalArrows.h"
-#include "window/MainWindow.h"
+#include "window/ModeHost.h"
 
 // The arrows of the math face are tall and narrow, as the old symbol font's were; Arial has
 // them too, smaller, where the math face is missing.
@@ -39,49 +40,47 @@ void paintOrbitalBox(QPainter &painter, const Label &box)
 
 } // namespace
 
-ConfigView::ConfigView(MainWindow &window) : ModeUnit(window) {}
+ConfigView::ConfigView(ModeHost &host, const ConfigControls &controls) : host(host), ui(controls) {}
 
 void ConfigView::setUp()
 {
     for (int i = 1; i <= 20; ++i) {
-        w.ui.Konf[size_t(i)]->setEnabled(true);
-        w.ui.Konf[size_t(i)]->show();
+        ui.Konf[size_t(i)]->setEnabled(true);
+        ui.Konf[size_t(i)]->show();
     }
     for (int i = 1; i <= 10; ++i) {
-        w.ui.Konfig[size_t(i)]->setEnabled(true);
-        w.ui.Konfig[size_t(i)]->show();
+        ui.Konfig[size_t(i)]->setEnabled(true);
+        ui.Konfig[size_t(i)]->show();
     }
     // Right after start-up no element has been looked up yet: show one of the first hundred.
-    if (w.st.Prvek == 0)
-        w.st.Prvek = qint16(std::min(100, int(w.random() * 100 + 1)));
-    w.ui.NazevCfg->show();
-    w.ui.Pr->show();
-    w.Z_Click(w.st.Prvek);
+    qint16 &prvek = host.element().Prvek;
+    if (prvek == 0)
+        prvek = qint16(std::min(100, int(host.random() * 100 + 1)));
+    ui.NazevCfg->show();
+    ui.Pr->show();
+    host.Z_Click(prvek);
 }
 
 void ConfigView::end()
 {
     for (int i = 1; i <= 20; ++i) {
-        w.ui.Konf[size_t(i)]->hide();
-        w.ui.Konf[size_t(i)]->setEnabled(false);
+        ui.Konf[size_t(i)]->hide();
+        ui.Konf[size_t(i)]->setEnabled(false);
     }
     for (int i = 1; i <= 10; ++i) {
-        w.ui.Konfig[size_t(i)]->hide();
-        w.ui.Konfig[size_t(i)]->setEnabled(false);
+        ui.Konfig[size_t(i)]->hide();
+        ui.Konfig[size_t(i)]->setEnabled(false);
     }
-    w.ui.NazevCfg->hide();
-    w.ui.Pr->hide();
+    ui.NazevCfg->hide();
+    ui.Pr->hide();
 }
 
 void ConfigView::click(int index, const QString &configuration)
 {
-    Ui &ui = w.ui;
-    w.st.PosledniZ = 0;
-    w.setCellBack(w.st.lastClickedCell, w.st.BgrS);
-    w.setCellBack(index, w.st.BgrA);
-    w.st.lastClickedCell = index;
+    host.selectCell(index);
 
-    const QString name = index >= 0 && index < int(w.st.CeskeNazvy.size()) ? w.st.CeskeNazvy[size_t(index)] : QString();
+    const std::array<QString, 111> &names = host.CeskeNazvy();
+    const QString name = index >= 0 && index < int(names.size()) ? names[size_t(index)] : QString();
     ui.NazevCfg->setCaption(name.trimmed() + QLatin1Char(':'));
     ui.Pr->setCaption(QString::number(index));
 
@@ -109,7 +108,7 @@ void ConfigView::click(int index, const QString &configuration)
         box->setFont(font);
         box->setGeometryTw(box->leftTw(), 460, box->widthTw(), 200);
         box->setCaptionPainter({});
-        m_arrows[size_t(i)] = false;
+        box->setForeColorFixed(false);
     }
 
     int X = 1560, K = 0, E = 0;
@@ -123,13 +122,12 @@ void ConfigView::click(int index, const QString &configuration)
 
 void ConfigView::El_Konf(int &K, int &J, int &X, int &E, int N)
 {
-    Ui &ui = w.ui;
     Label *title = ui.Konf[size_t(K)];
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPointSizeF(9);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    title->setForeColor(w.st.FontColor);
+    title->setForeColor(host.colours().FontColor);
     title->setTransparent(true);
     title->setCaption(ui.Konfig[size_t(J + 2)]->caption());
     title->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -160,16 +158,22 @@ void ConfigView::El_Konf(int &K, int &J, int &X, int &E, int N)
 
 void ConfigView::setArrows(int i, const QString &caption)
 {
-    Label *box = w.ui.Konf[size_t(i)];
+    Label *box = ui.Konf[size_t(i)];
     QFont font = box->font();
     font.setFamilies(kArrowFaces);
     box->setFont(font);
     box->setForeColor(kArrowColour);
     box->setCaption(caption);
-    m_arrows[size_t(i)] = true;
+    box->setForeColorFixed(true);
 }
 
 bool ConfigView::holdsArrows(int i) const
 {
-    return i >= 1 && i <= 20 && m_arrows[size_t(i)];
+    return i >= 1 && i <= 20 && ui.Konf[size_t(i)]->foreColorFixed();
+}
+
+void ConfigView::keyUp(KeyCode keyCode)
+{
+    if (const int to = arrowkeys::elementAfter(host.element().Prvek, keyCode))
+        host.Z_Click(to);
 }

@@ -3,18 +3,31 @@
 #include <QStringList>
 #include <array>
 
-#include "window/Modes.h"
+#include "window/Controls.h"
+#include "window/ModeUnit.h"
 #include "window/OleColor.h"
+
+class ModeHost;
+
+// The configuration view's own controls: the element's name and number, the labels Konfig(1..10)
+// of the configuration as text and the box diagram Konf(1..20).
+struct ConfigControls {
+    Label *NazevCfg = nullptr, *Pr = nullptr;
+    std::array<Label *, 21> Konf{};
+    std::array<Label *, 11> Konfig{};
+};
 
 // The electron configuration view: the configuration as text and as an orbital box diagram.
 class ConfigView : public ModeUnit
 {
 public:
-    explicit ConfigView(MainWindow &window);
+    ConfigView(ModeHost &host, const ConfigControls &controls);
     void setUp() override;
     void end() override;
     // The configuration branch of Z_Click, with the element's configuration string.
-    void click(int index, const QString &configuration);
+    void click(int index, const QString &configuration) override;
+    // The arrow keys move from element to element.
+    void keyUp(KeyCode keyCode) override;
     // True while box-diagram label Konf(i) shows arrows, whose colour the other-text colour leaves alone.
     bool holdsArrows(int i) const;
 
@@ -31,5 +44,6 @@ private:
     void El_Konf(int &K, int &J, int &X, int &E, int N);
     void setArrows(int i, const QString &caption);
 
-    std::array<bool, 21> m_arrows{};
+    ModeHost &host;
+    ConfigControls ui;
 };

@@ -1,10 +1,10 @@
 #include "views/NamesView.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "window/MainWindow.h"
+#include "views/ArrowKeys.h"
+#include "window/ModeHost.h"
 #include "window/NumberText.h"
 
 namespace {
@@ -18,35 +18,34 @@ QClipboard *clipboard()
 
 } // namespace
 
-NamesView::NamesView(MainWindow &window) : ModeUnit(window)
+NamesView::NamesView(ModeHost &host, const NamesControls &controls) : host(host), ui(controls)
 {
     for (int i = 1; i <= 8; ++i) {
-        TextBox *box = w.ui.Text[size_t(i)];
+        TextBox *box = ui.Text[size_t(i)];
         box->setReadOnly(true); // the boxes show; nothing is typed into them
-        QObject::connect(box->events(), &ControlEvents::clicked, &w, [this, i] { Text_Click(i); });
-        QObject::connect(box->events(), &ControlEvents::doubleClicked, &w, [this, i] { Text_Click(i); });
+        connect(box->events(), &ControlEvents::clicked, this, [this, i] { Text_Click(i); });
+        connect(box->events(), &ControlEvents::doubleClicked, this, [this, i] { Text_Click(i); });
     }
     for (int i = 1; i <= 3; ++i)
-        QObject::connect(w.ui.Data[size_t(i)]->events(), &ControlEvents::clicked, &w, [this, i] { Data_Click(i); });
+        connect(ui.Data[size_t(i)]->events(), &ControlEvents::clicked, this, [this, i] { Data_Click(i); });
 }
 
 void NamesView::setUp()
 {
-    Ui &ui = w.ui;
-    w.st.Faze = 0;
+    host.setFaze(0);
     for (int i = 1; i <= 3; ++i)
         ui.Data[size_t(i)]->show();
     for (int i = 1; i <= 8; ++i) {
         ui.Text[size_t(i)]->show();
         ui.Text[size_t(i)]->deselect();
     }
-    if (w.st.Prvek < 1) {
+    if (host.element().Prvek < 1) {
         ui.Text[1]->setText(QStringLiteral("  Český název"));
         ui.Text[2]->setText(QStringLiteral("  Latinský název"));
         ui.Text[3]->setText(QStringLiteral("  Anglický název"));
         ui.Text[4]->setText(QStringLiteral("  Německý název"));
     } else {
-        w.Z_Click(w.st.Prvek);
+        host.Z_Click(host.element().Prvek);
     }
     for (Label *flag : {ui.Czech, ui.Latin, ui.English, ui.German})
         flag->show();
@@ -58,7 +57,6 @@ void NamesView::setUp()
 
 void NamesView::end()
 {
-    Ui &ui = w.ui;
     for (int i = 1; i <= 3; ++i)
         ui.Data[size_t(i)]->hide();
     for (int i = 1; i <= 8; ++i)
@@ -66,18 +64,14 @@ void NamesView::end()
     for (Label *flag : {ui.Czech, ui.Latin, ui.English, ui.German})
         flag->hide();
     ui.Frame->hide();
-    w.focusBlank();
+    host.focusBlank();
 }
 
-void NamesView::click(int index)
+void NamesView::click(int index, const QString &)
 {
-    FormState &st = w.st;
-    Ui &ui = w.ui;
-    st.PosledniZ = 0;
-    w.setCellBack(st.lastClickedCell, st.BgrS);
-    w.setCellBack(index, st.BgrA);
-    st.lastClickedCell = index;
-    ui.Text[1]->setText(st.CeskeNazvy[size_t(index)]);
+    host.selectCell(index);
+    const CurrentElement &st = host.element();
+    ui.Text[1]->setText(host.CeskeNazvy()[size_t(index)]);
     ui.Text[2]->setText(QStringLiteral("  ") + st.NazevLat);
     ui.Text[3]->setText(QStringLiteral("  ") + st.NazevAng);
     ui.Text[4]->setText(QStringLiteral("  ") + st.NazevNem);
@@ -86,11 +80,16 @@ void NamesView::click(int index)
     ui.Text[7]->setText(numbertext::fromFloat(st.Elneg));
 }
 
+void NamesView::keyUp(KeyCode keyCode)
+{
+    if (const int to = arrowkeys::elementAfter(host.element().Prvek, keyCode))
+        host.Z_Click(to);
+}
+
 void NamesView::Text_Click(int index)
 {
     if (index < 1 || index > 8)
         return;
-    Ui &ui = w.ui;
     TextBox *box = ui.Text[size_t(index)];
 
     // The text without the blanks around it.
@@ -106,7 +105,7 @@ void NamesView::Text_Click(int index)
     const bool empty = copied.isEmpty();
     const bool clipboardBox = index == 8;
     if (empty != clipboardBox) {
-        if (!w.isActive(Mode::Mr)) {
+        if (!host.activeModeHas(ModeTrait::KeepsClipboardBox)) {
             clipboard()->clear();
             ui.Text[8]->clear();
             ui.Frame->hide();
@@ -116,5 +115,5 @@ void NamesView::Text_Click(int index)
         ui.Text[8]->show();
         ui.Text[8]->setText(copied);
     }
-    w.focusBlank();
+    host.focusBlank();
 }

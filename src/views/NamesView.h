@@ -1,18 +1,38 @@
 #pragma once
-#include "window/Modes.h"
+#include <array>
+
+#include "window/Controls.h"
+#include "window/ModeUnit.h"
+
+class ModeHost;
+
+// The names view's own controls: the name and number boxes Text(1..7), the clipboard box Text(8)
+// in its frame, the legends Data(1..3) of the numbers and the four flags.
+struct NamesControls {
+    std::array<TextBox *, 9> Text{};
+    std::array<Label *, 4> Data{};
+    Label *Czech = nullptr, *Latin = nullptr, *English = nullptr, *German = nullptr;
+    FrameBox *Frame = nullptr;
+};
 
 // The names view: a clicked element's names in four languages and its three numbers. A click on
 // any box copies its text to the clipboard and shows the copy in the "Schránka" box.
 class NamesView : public ModeUnit
 {
 public:
-    explicit NamesView(MainWindow &window);
+    NamesView(ModeHost &host, const NamesControls &controls);
     void setUp() override;
     void end() override;
     // The names branch of Z_Click.
-    void click(int index);
+    void click(int index, const QString &configuration) override;
+    // The arrow keys move from element to element.
+    void keyUp(KeyCode keyCode) override;
     // Copies box Text(index), 1..8, to the clipboard; a double click does the same.
     void Text_Click(int index);
     // A legend copies the box beside it: "Z" Text(5), "Ar" Text(6), "E" Text(7).
     void Data_Click(int index) { Text_Click(index + 4); }
+
+private:
+    ModeHost &host;
+    NamesControls ui;
 };

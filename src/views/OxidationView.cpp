@@ -1,6 +1,6 @@
 #include "views/OxidationView.h"
 
-#include "window/MainWindow.h"
+#include "window/ModeHost.h"
 
 namespace {
 
@@ -52,10 +52,10 @@ const std::vector<OxidationNumber> &table()
 
 } // namespace
 
-OxidationView::OxidationView(MainWindow &window) : ModeUnit(window)
+OxidationView::OxidationView(ModeHost &host, const OxidationControls &controls) : host(host), ui(controls)
 {
     for (int k = 0; k <= 11; ++k)
-        QObject::connect(w.ui.Ox[size_t(k)], &QPushButton::clicked, &w, [this, k] { Ox_Click(k); });
+        connect(ui.Ox[size_t(k)], &QPushButton::clicked, this, [this, k] { Ox_Click(k); });
 }
 
 std::vector<int> OxidationView::PrvkyOx(int index)
@@ -75,19 +75,26 @@ QString OxidationView::shortText(int index)
 
 void OxidationView::setUp()
 {
-    for (Button *b : w.ui.Ox)
+    for (Button *b : ui.Ox)
         b->show();
-    w.ui.lblOx->show();
+    ui.lblOx->show();
 }
 
 void OxidationView::end()
 {
-    for (Button *b : w.ui.Ox)
+    for (Button *b : ui.Ox)
         b->hide();
-    w.ui.lblOx->hide();
+    ui.lblOx->hide();
+    clearCells();
+}
+
+// Every cell not on its plain background goes back to it.
+void OxidationView::clearCells()
+{
+    const OleColor plain = host.colours().BgrS;
     for (int i = 1; i <= 109; ++i)
-        if (w.ui.Z[size_t(i)]->backColor() != w.st.BgrS)
-            w.ui.Z[size_t(i)]->setBackColor(w.st.BgrS);
+        if (host.cell(i)->backColor() != plain)
+            host.cell(i)->setBackColor(plain);
 }
 
 void OxidationView::Ox_Click(int index)
@@ -95,20 +102,18 @@ void OxidationView::Ox_Click(int index)
     if (index < 0 || index > 11)
         return;
     for (int i = 1; i <= 109; ++i)
-        w.ui.Z[size_t(i)]->setBackColor(w.st.BgrS);
-    const OleColor colour = w.ui.Ox[size_t(index)]->backColor();
+        host.cell(i)->setBackColor(host.colours().BgrS);
+    const OleColor colour = ui.Ox[size_t(index)]->backColor();
     for (int element : PrvkyOx(index))
         if (element > 0) // 0 stands for no element
-            w.setCellBack(element, colour);
-    w.ui.lblOx->setCaption(QString());
+            host.setCellBack(element, colour);
+    ui.lblOx->setCaption(QString());
 }
 
-void OxidationView::click(int index)
+void OxidationView::click(int index, const QString &)
 {
-    for (int i = 1; i <= 109; ++i)
-        if (w.ui.Z[size_t(i)]->backColor() != w.st.BgrS)
-            w.ui.Z[size_t(i)]->setBackColor(w.st.BgrS);
-    w.setCellBack(index, w.st.BgrA);
+    clearCells();
+    host.setCellBack(index, host.colours().BgrA);
 
     // Usual numbers first, from -4 up; the uncommon ones follow in brackets.
     QString caption, uncommon;
@@ -125,5 +130,5 @@ void OxidationView::click(int index)
     caption = caption.mid(1) + uncommon;
     if (caption.isEmpty())
         caption = QStringLiteral("\u2013 \u2013 \u2013");
-    w.ui.lblOx->setCaption(caption);
+    ui.lblOx->setCaption(caption);
 }

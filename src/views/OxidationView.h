@@ -1,19 +1,29 @@
 #pragma once
 #include <QString>
+#include <array>
 #include <vector>
 
-#include "window/Modes.h"
+#include "window/Controls.h"
+#include "window/ModeUnit.h"
+
+class ModeHost;
+
+// The oxidation view's own controls: the number buttons Ox(0..11) and the caption lblOx.
+struct OxidationControls {
+    std::array<Button *, 12> Ox{};
+    Label *lblOx = nullptr;
+};
 
 // The oxidation numbers view: the elements of a chosen oxidation number, and the oxidation
 // numbers of a clicked element.
 class OxidationView : public ModeUnit
 {
 public:
-    explicit OxidationView(MainWindow &window);
+    OxidationView(ModeHost &host, const OxidationControls &controls);
     void setUp() override;
     void end() override;
     // The oxidation branch of Z_Click.
-    void click(int index);
+    void click(int index, const QString &configuration) override;
     // Paints the elements of the number of button Ox(index).
     void Ox_Click(int index);
 
@@ -26,5 +36,9 @@ public:
     static QString shortText(int index);
 
 private:
+    void clearCells();
+
+    ModeHost &host;
+    OxidationControls ui;
     std::vector<int> m_nebezna;
 };

@@ -1,9 +1,8 @@
 #include "views/PropertiesView.h"
 
-#include <QTimer>
-
-#include "window/MainWindow.h"
+#include "window/ModeHost.h"
 #include "window/Pictures.h"
+#include "window/TickTimer.h"
 
 namespace {
 
@@ -29,86 +28,86 @@ constexpr int kDiscoveryLegendFirst = 5, kDiscoveryLegendLast = 9;
 
 } // namespace
 
-PropertiesView::PropertiesView(MainWindow &window) : ModeUnit(window)
+PropertiesView::PropertiesView(ModeHost &host, const PropertiesControls &controls) : host(host), ui(controls)
 {
     for (int k = 0; k <= 2; ++k)
-        QObject::connect(w.ui.btnVl[size_t(k)], &QPushButton::clicked, &w, [this, k] { btnVl_Click(k); });
+        connect(ui.btnVl[size_t(k)], &QPushButton::clicked, this, [this, k] { btnVl_Click(k); });
     for (int k = 0; k <= 9; ++k)
-        QObject::connect(w.ui.lblVl[size_t(k)]->events(), &ControlEvents::clicked, &w,
-                         [this, k] { lblVl_Click(k); });
+        connect(ui.lblVl[size_t(k)]->events(), &ControlEvents::clicked, this, [this, k] { lblVl_Click(k); });
 }
 
 OleColor PropertiesView::legend(int index) const
 {
-    return w.ui.lblVl[size_t(index)]->backColor();
+    return ui.lblVl[size_t(index)]->backColor();
 }
 
 void PropertiesView::paint(std::initializer_list<int> elements, OleColor colour)
 {
     for (int element : elements)
-        w.setCellBack(element, colour);
+        host.setCellBack(element, colour);
 }
 
 void PropertiesView::paintRange(int first, int last, OleColor colour)
 {
     for (int element = first; element <= last; ++element)
-        w.setCellBack(element, colour);
+        host.setCellBack(element, colour);
 }
 
 void PropertiesView::setUp()
 {
     // A blink left running by another view must not start on gallium, caesium and francium
     // before a colouring is chosen.
-    w.ui.CT_Timer->stop();
-    for (Label *l : w.ui.lblVl)
+    host.timer().stop();
+    for (Label *l : ui.lblVl)
         l->hide();
-    for (Button *b : w.ui.btnVl)
+    for (Button *b : ui.btnVl)
         b->show();
     for (int i = 1; i <= 109; ++i)
-        w.ui.Z[size_t(i)]->setCursor(Qt::ArrowCursor);
+        host.cell(i)->setCursor(Qt::ArrowCursor);
 }
 
 void PropertiesView::end()
 {
-    for (Label *l : w.ui.lblVl)
+    for (Label *l : ui.lblVl)
         l->hide();
-    for (Button *b : w.ui.btnVl)
+    for (Button *b : ui.btnVl)
         b->hide();
     const QCursor hand = pictures::handCursor();
+    const OleColor plain = host.colours().BgrS;
     for (int i = 1; i <= 109; ++i) {
-        Label *cell = w.ui.Z[size_t(i)];
-        if (cell->backColor() != w.st.BgrS)
-            cell->setBackColor(w.st.BgrS);
+        Label *cell = host.cell(i);
+        if (cell->backColor() != plain)
+            cell->setBackColor(plain);
         cell->setCursor(hand);
     }
-    w.ui.CT_Timer->stop();
+    host.timer().stop();
 }
 
 void PropertiesView::btnVl_Click(int index)
 {
     paintRange(1, 109, legend(2));
-    for (Label *l : w.ui.lblVl)
+    for (Label *l : ui.lblVl)
         l->hide();
     switch (index) {
     case 0:
         for (int k = kStateLegendFirst; k <= kStateLegendLast; ++k)
-            w.ui.lblVl[size_t(k)]->show();
+            ui.lblVl[size_t(k)]->show();
         paint(kGases, legend(0));
         paint(kLiquids, legend(1));
-        w.CT_Timer_Timer(); // starts the blinking
+        host.CT_Timer_Timer(); // starts the blinking
         break;
     case 1:
-        w.ui.CT_Timer->stop();
+        host.timer().stop();
         for (int k = kRadioactivityLegendFirst; k <= kRadioactivityLegendLast; ++k)
-            w.ui.lblVl[size_t(k)]->show();
+            ui.lblVl[size_t(k)]->show();
         paint(kArtificialSingles, legend(4));
         paintRange(kArtificialFirst, kArtificialLast, legend(4));
         paintRange(kNaturallyRadioactiveFirst, kNaturallyRadioactiveLast, legend(3));
         break;
     case 2:
-        w.ui.CT_Timer->stop();
+        host.timer().stop();
         for (int k = kDiscoveryLegendFirst; k <= kDiscoveryLegendLast; ++k)
-            w.ui.lblVl[size_t(k)]->show();
+            ui.lblVl[size_t(k)]->show();
         paintRange(kFoundSince1950First, kFoundSince1950Last, legend(9));
         paint(kFound1900to1949, legend(8));
         paint(kFound1850to1899, legend(7));
@@ -128,24 +127,24 @@ void PropertiesView::lblVl_Click(int index)
     const OleColor pale = index == 5 ? kPaleBefore1800 : kPale;
     const OleColor chosen = legend(index);
     for (int i = 1; i <= 109; ++i)
-        if (w.ui.Z[size_t(i)]->backColor() != chosen)
-            w.ui.Z[size_t(i)]->setBackColor(pale);
+        if (host.cell(i)->backColor() != chosen)
+            host.cell(i)->setBackColor(pale);
 }
 
-void PropertiesView::timerStep()
+void PropertiesView::timerTick()
 {
-    switch (w.st.Faze) {
+    switch (host.Faze()) {
     case 1:
         paint(kMeltingNearRoomTemperature, legend(1));
-        w.st.Faze = 2;
+        host.setFaze(2);
         break;
     case 2:
-        paint(kMeltingNearRoomTemperature, w.st.BgrS);
-        w.st.Faze = 1;
+        paint(kMeltingNearRoomTemperature, host.colours().BgrS);
+        host.setFaze(1);
         break;
     default:
-        w.ui.CT_Timer->setInterval(MainWindow::kBlinkInterval);
-        w.st.Faze = 1;
+        host.timer().setInterval(ModeHost::kBlinkInterval);
+        host.setFaze(1);
         break;
     }
 }

@@ -1,16 +1,27 @@
 #pragma once
-#include "window/Modes.h"
+#include <array>
+
+#include "window/Controls.h"
+#include "window/ModeUnit.h"
 #include "window/OleColor.h"
+
+class ModeHost;
+
+// The properties view's own controls: the colouring buttons btnVl(0..2) and the legend lblVl(0..9).
+struct PropertiesControls {
+    std::array<Button *, 3> btnVl{};
+    std::array<Label *, 10> lblVl{};
+};
 
 // The properties view: the table coloured by state of matter, radioactivity or discovery.
 class PropertiesView : public ModeUnit
 {
 public:
-    explicit PropertiesView(MainWindow &window);
+    PropertiesView(ModeHost &host, const PropertiesControls &controls);
     void setUp() override;
     void end() override;
     // This view's step of the shared timer's tick: gallium, caesium and francium blink.
-    void timerStep();
+    void timerTick() override;
 
     // Paints the colouring of button btnVl(index): 0 state of matter, 1 radioactivity, 2 discovery.
     void btnVl_Click(int index);
@@ -21,6 +32,9 @@ public:
     static constexpr OleColor kPale = 0xB0FFFF;           // the others when a later period is
 
 private:
+    ModeHost &host;
+    PropertiesControls ui;
+
     // The category colour, held by the legend label alone.
     OleColor legend(int index) const;
     void paint(std::initializer_list<int> elements, OleColor colour);

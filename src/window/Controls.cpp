@@ -1,62 +1,52 @@
 #include "window/Controls.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 #include "window/Pictures.h"
 #include "window/Twips.h"
 
-ControlEvents::ControlEvents(QWidget *control) : QObject(control)
+ControlEvents *MouseHandling::events(QObject *owner)
 {
-    control->installEventFilter(this);
-    control->setMouseTracking(true);
+    if (!m_events)
+        m_events = new ControlEvents(owner);
+    return m_events;
 }
 
-// Mouse events end at the control they happen on (a click on a cell is no click on the window
-// behind it): the control handles the event itself first, then its handlers hear of it.
-bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
+void MouseHandling::pressed(const QMouseEvent *event)
 {
-    auto *w = static_cast<QWidget *>(watched);
-    const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
-        && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
-        return false;
-    auto *me = static_cast<QMouseEvent *>(event);
-    const QPointer<QWidget> alive(w);
-    static_cast<QObject *>(w)->event(event); // the control's own handling, without passing it on
-    if (!alive)
-        return true;
-    switch (type) {
-    case QEvent::MouseButtonPress:
-        m_pressedInside = me->button() == Qt::LeftButton;
-        emit mousePressed(me->button());
-        break;
-    case QEvent::MouseButtonRelease: {
-        const bool click = m_pressedInside && me->button() == Qt::LeftButton
-                           && w->rect().contains(me->position().toPoint());
-        m_pressedInside = false;
-        emit mouseReleased(me->button());
-        if (click)
-            emit clicked();
-        break;
-    }
-    case QEvent::MouseButtonDblClick:
-        if (me->button() == Qt::LeftButton)
-            emit doubleClicked();
-        break;
-    default:
-        emit mouseMoved();
-        break;
-    }
-    event->accept();
-    return true;
+    m_pressedInside = event->button() == Qt::LeftButton;
+    if (m_events)
+        emit m_events->mousePressed(event->button());
+}
+
+void MouseHandling::released(const QWidget *widget, const QMouseEvent *event)
+{
+    const bool click = m_pressedInside && event->button() == Qt::LeftButton
+                       && widget->rect().contains(event->position().toPoint());
+    m_pressedInside = false;
+    if (!m_events)
+        return;
+    emit m_events->mouseReleased(event->button());
+    if (click)
+        emit m_events->clicked();
+}
+
+void MouseHandling::doubleClicked(const QMouseEvent *event)
+{
+    if (m_events && event->button() == Qt::LeftButton)
+        emit m_events->doubleClicked();
+}
+
+void MouseHandling::moved()
+{
+    if (m_events)
+        emit m_events->mouseMoved();
 }
 
 Control::Control(QWidget *self, QPalette::ColorRole backRole, QPalette::ColorRole foreRole)
-    : m_self(self), m_events(new ControlEvents(self)), m_backRole(backRole), m_foreRole(foreRole)
+    : m_self(self), m_backRole(backRole), m_foreRole(foreRole)
 {
 }
 
@@ -139,7 +129,7 @@ void Control::applyPalette()
 }
 
 Label::Label(QWidget *parent, const Looks &looks)
-    : QLabel(parent), Control(this, QPalette::Window, QPalette::WindowText)
+    : MouseEvents<QLabel>(parent), Control(this, QPalette::Window, QPalette::WindowText)
 {
     setLooks(looks);
 }
@@ -221,7 +211,7 @@ void Label::showEvent(QShowEvent *event)
 }
 
 TextBox::TextBox(QWidget *parent, const Looks &looks)
-    : QLineEdit(parent), Control(this, QPalette::Base, QPalette::Text)
+    : MouseEvents<QLineEdit>(parent), Control(this, QPalette::Base, QPalette::Text)
 {
     setLooks(looks);
 }
@@ -234,7 +224,7 @@ void TextBox::setText(const QString &text)
 }
 
 Button::Button(QWidget *parent, const Looks &looks)
-    : QPushButton(parent), Control(this, QPalette::Button, QPalette::ButtonText)
+    : MouseEvents<QPushButton>(parent), Control(this, QPalette::Button, QPalette::ButtonText)
 {
     setLooks(looks);
 }
@@ -287,13 +277,13 @@ void Button::paintEvent(QPaintEvent *)
 }
 
 CheckBox::CheckBox(QWidget *parent, const Looks &looks)
-    : QCheckBox(parent), Control(this, QPalette::Window, QPalette::WindowText)
+    : MouseEvents<QCheckBox>(parent), Control(this, QPalette::Window, QPalette::WindowText)
 {
     setLooks(looks);
 }
 
 FrameBox::FrameBox(QWidget *parent, const Looks &looks)
-    : QGroupBox(parent), Control(this, QPalette::Window, QPalette::WindowText)
+    : MouseEvents<QGroupBox>(parent), Control(this, QPalette::Window, QPalette::WindowText)
 {
     setLooks(looks);
 }

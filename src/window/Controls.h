@@ -3,8 +3,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <functional>
+#include <utility>
 
 #include "window/OleColor.h"
 
@@ -12,13 +15,13 @@
 // its colours as OleColor values, compared exactly, and its position in twips, so that a
 // position set in twips reads back unrounded.
 
-// Mouse events of one control, the way the handlers of the window want them.
+// The mouse events of one widget, the way the handlers of the windows want them: a click is a
+// left press and a left release inside the widget; any button's press and release are reported too.
 class ControlEvents : public QObject
 {
     Q_OBJECT
 public:
-    explicit ControlEvents(QWidget *control);
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    using QObject::QObject;
 
 signals:
     void clicked();
@@ -26,9 +29,83 @@ signals:
     void mouseMoved();
     void mousePressed(Qt::MouseButton button);
     void mouseReleased(Qt::MouseButton button);
+};
+
+// What every widget kind's mouse handlers share: the press that may become a click, and the
+// signals, made when first asked for (most controls have no handler that listens).
+class MouseHandling
+{
+public:
+    ControlEvents *events(QObject *owner);
+    void pressed(const QMouseEvent *event);
+    void released(const QWidget *widget, const QMouseEvent *event);
+    void doubleClicked(const QMouseEvent *event);
+    void moved();
+
+    // While the toolkit's own double-click handling runs: a QWidget takes a double click as a
+    // second press, which is neither a press nor the start of a click here.
+    bool inDoubleClick = false;
 
 private:
+    ControlEvents *m_events = nullptr;
     bool m_pressedInside = false;
+};
+
+// Widget class `Widget` handling its own mouse events: the widget's own handling first, then
+// the event is accepted, so that it ends here (a click on a cell is no click on the window
+// behind it), and the signals go out. Mouse tracking is on, so moves without a button count.
+template <typename Widget>
+class MouseEvents : public Widget
+{
+public:
+    template <typename... Args>
+    explicit MouseEvents(Args &&...args) : Widget(std::forward<Args>(args)...)
+    {
+        this->setMouseTracking(true);
+    }
+
+    ControlEvents *events() { return m_mouse.events(this); }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        Widget::mousePressEvent(event);
+        event->accept();
+        if (!m_mouse.inDoubleClick)
+            m_mouse.pressed(event);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        const QPointer<QWidget> alive(this);
+        Widget::mouseReleaseEvent(event); // a button's own click handlers run here
+        event->accept();
+        if (alive)
+            m_mouse.released(this, event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        m_mouse.inDoubleClick = true;
+        Widget::mouseDoubleClickEvent(event);
+        m_mouse.inDoubleClick = false;
+        event->accept();
+        m_mouse.doubleClicked(event);
+    }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        Widget::mouseMoveEvent(event);
+        event->accept();
+        m_mouse.moved();
+    }
+
+private:
+    MouseHandling m_mouse;
+};
+
+// The window's client area: its background around and between the controls.
+class ClientArea : public MouseEvents<QWidget>
+{
+public:
+    using MouseEvents::MouseEvents;
 };
 
 // A control's colours and whether its background shows through.
@@ -45,7 +122,6 @@ public:
     virtual ~Control() = default;
 
     QWidget *widget() const { return m_self; }
-    ControlEvents *events() const { return m_events; }
 
     OleColor backColor() const { return m_back; }
     void setBackColor(OleColor c);
@@ -67,7 +143,6 @@ private:
     void applyPalette();
 
     QWidget *m_self;
-    ControlEvents *m_events;
     QPalette::ColorRole m_backRole;
     QPalette::ColorRole m_foreRole;
     OleColor m_back = olecolor::kSystemWindow;
@@ -76,7 +151,7 @@ private:
     int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
 };
 
-class Label : public QLabel, public Control
+class Label : public MouseEvents<QLabel>, public Control
 {
 public:
     explicit Label(QWidget *parent, const Looks &looks = {});
@@ -84,6 +159,10 @@ public:
     void setCaption(const QString &c) { setText(c); }
     void setBorder(bool single);
     bool border() const { return m_border; }
+    // A text colour that belongs to what the label shows (the arrows of an orbital box), which
+    // the other-text colour leaves alone.
+    void setForeColorFixed(bool on) { m_foreColorFixed = on; }
+    bool foreColorFixed() const { return m_foreColorFixed; }
     // A picture resource drawn at `size`, scaled to the label. It is drawn when first needed:
     // before the label first shows, or when asked for.
     void setPicture(const char *path, QSize size);
@@ -105,9 +184,10 @@ private:
 
     CaptionPainter m_captionPainter;
     bool m_border = false;
+    bool m_foreColorFixed = false;
 };
 
-class TextBox : public QLineEdit, public Control
+class TextBox : public MouseEvents<QLineEdit>, public Control
 {
 public:
     explicit TextBox(QWidget *parent, const Looks &looks = {});
@@ -117,7 +197,7 @@ public:
     void setText(const QString &text);
 };
 
-class Button : public QPushButton, public Control
+class Button : public MouseEvents<QPushButton>, public Control
 {
 public:
     explicit Button(QWidget *parent, const Looks &looks = {.transparent = true});
@@ -127,14 +207,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-class CheckBox : public QCheckBox, public Control
+class CheckBox : public MouseEvents<QCheckBox>, public Control
 {
 public:
     explicit CheckBox(QWidget *parent, const Looks &looks = {});
     int value() const { return isChecked() ? 1 : 0; }
 };
 
-class FrameBox : public QGroupBox, public Control
+class FrameBox : public MouseEvents<QGroupBox>, public Control
 {
 public:
     explicit FrameBox(QWidget *parent, const Looks &looks = {});

@@ -12,6 +12,14 @@ void MainWindow::setCellBack(int index, OleColor colour)
         c->setBackColor(colour);
 }
 
+void MainWindow::selectCell(int index)
+{
+    st.PosledniZ = 0;
+    setCellBack(st.lastClickedCell, st.BgrS);
+    setCellBack(index, st.BgrA);
+    st.lastClickedCell = index;
+}
+
 void MainWindow::markCell(int index)
 {
     Label *c = cell(index);
@@ -28,21 +36,21 @@ void MainWindow::unmarkCell(int index)
 
 void MainWindow::TempClear()
 {
-    if (!isActive(Mode::Vl))
+    if (!activeModeHas(ModeTrait::TimerSurvivesHover))
         ui.CT_Timer->stop();
     for (int i = 1; i <= 109; ++i)
         if (ui.Z[size_t(i)]->backColor() == st.BgrT)
             ui.Z[size_t(i)]->setBackColor(st.BgrS);
-    if (isActive(Mode::Nazvy) || isActive(Mode::Mr))
+    if (activeModeHas(ModeTrait::HoverClearsKeypad))
         for (Button *key : ui.Zn)
             if (key->backColor() == st.BgrT)
                 key->setBackColor(st.BgrS);
 }
 
-// The header marks work only in the three information views and while no question is pending.
+// The header marks work only in the modes that show them and while no question is pending.
 bool MainWindow::headerMarksAllowed() const
 {
-    return (isActive(Mode::Nazvy) || isActive(Mode::Eln) || isActive(Mode::Ox)) && st.Otazka == 0;
+    return activeModeHas(ModeTrait::HeaderMarks) && st.Otazka == 0;
 }
 
 void MainWindow::Perioda_MouseMove(int p)
@@ -122,7 +130,7 @@ void MainWindow::Form_MouseMove()
 {
     st.Oznaceni = QStringLiteral(" ");
     st.PosledniZ = 0;
-    if (!isActive(Mode::CT))
+    if (!activeModeHas(ModeTrait::BackgroundKeepsMarks))
         TempClear();
 }
 

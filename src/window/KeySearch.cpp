@@ -4,18 +4,18 @@
 // clipboard box as "Najít: " and the text; any character outside "0".."z" ends the search.
 void MainWindow::Form_KeyPress(int c)
 {
-    if (isActive(Mode::Mr) || st.Otazka != 0)
+    if (activeModeHas(ModeTrait::NoKeySearch) || st.Otazka != 0)
         return;
     auto hideDisplay = [this] {
         ui.Text[8]->hide();
         ui.Frame->hide();
     };
-    if (c < 48 || c > 122) {
+    if (c < '0' || c > 'z') {
         st.searchText.clear();
         hideDisplay();
         return;
     }
-    if (c < 65)
+    if (c < 'A')
         return; // digits and the signs after them change nothing
 
     const QChar typed(c);

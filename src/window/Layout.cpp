@@ -317,6 +317,11 @@ void setCaption(Control *c, const QString &text)
 
 } // namespace
 
+QString objectName(const QString &name, int index)
+{
+    return index >= 0 ? name + u'(' + QString::number(index) + u')' : name;
+}
+
 const std::vector<ControlSpec> &mainWindow()
 {
     static const std::vector<ControlSpec> rows = makeMainWindow();
@@ -332,7 +337,7 @@ ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows)
         Control *c = create(client, row);
         QWidget *w = c->widget();
         const QString name = QString::fromLatin1(row.name);
-        w->setObjectName(row.index >= 0 ? name + u'(' + QString::number(row.index) + u')' : name);
+        w->setObjectName(objectName(name, row.index));
         c->setGeometryTw(row.left, row.top, row.width, row.height);
         QFont font(QString::fromLatin1(row.face));
         font.setPointSizeF(row.size);

@@ -47,6 +47,9 @@ const std::vector<ControlSpec> &mainWindow();
 using ControlKey = std::pair<QString, int>;
 using ControlMap = std::map<ControlKey, Control *>;
 
+// The object name of a control: its design name, and in a control array its index, "Z(11)".
+QString objectName(const QString &name, int index = -1);
+
 // Creates the rows' controls on `client`.
 ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows);
 

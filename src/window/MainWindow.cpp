@@ -5,18 +5,10 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 
 #include "Version.h"
-#include "molar/MolarMode.h"
-#include "quiz/IdentificationTest.h"
-#include "quiz/PositionTest.h"
-#include "views/ConfigView.h"
-#include "views/NamesView.h"
-#include "views/OxidationView.h"
-#include "views/PropertiesView.h"
 #include "window/Layout.h"
 #include "window/Pictures.h"
 #include "window/Twips.h"
@@ -40,9 +32,12 @@ void findAll(const layout::ControlMap &map, const char *name, std::array<T *, N>
 
 } // namespace
 
-MainWindow::MainWindow(Services services, QWidget *parent)
+MainWindow::MainWindow(std::vector<ModeRow> modes, Services services, QWidget *parent)
     : QMainWindow(parent), m_services(std::move(services))
 {
+    m_modes.resize(modes.size());
+    for (size_t m = 0; m < modes.size(); ++m)
+        m_modes[m].row = std::move(modes[m]);
     if (!m_services.dialogs)
         m_services.dialogs = std::make_shared<DesktopDialogs>();
     if (!m_services.random || !m_services.now) {
@@ -60,7 +55,7 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     auto *container = new QWidget(this);
     container->setObjectName(QStringLiteral("background"));
     container->setAutoFillBackground(true);
-    m_client = new QWidget(container);
+    m_client = new ClientArea(container);
     m_client->setObjectName(QStringLiteral("client"));
     m_client->setGeometry(0, 0, twips::toPx(twips::kClientWidth), twips::toPx(twips::kClientHeight));
     container->setMinimumSize(m_client->size());
@@ -69,19 +64,16 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     setWindowBackColor(m_windowBack); // the designed light blue, until the settings say otherwise
     buildControls();
     buildMenu();
+    findModeControls();
     ui.CT_Timer = new TickTimer(90, this);
     connect(ui.CT_Timer, &TickTimer::timeout, this, [this] { CT_Timer_Timer(); });
 
-    m_names = std::make_unique<NamesView>(*this);
-    m_config = std::make_unique<ConfigView>(*this);
-    m_oxidation = std::make_unique<OxidationView>(*this);
-    m_properties = std::make_unique<PropertiesView>(*this);
-    m_molar = std::make_unique<MolarMode>(*this);
-    m_position = std::make_unique<PositionTest>(*this);
-    m_identification = std::make_unique<IdentificationTest>(*this);
-
     connectHandlers();
     qApp->installEventFilter(this);
+}
+
+void MainWindow::start()
+{
     Form_Load();
     resize(sizeHint());
 }
@@ -161,74 +153,6 @@ void MainWindow::buildControls()
     findAll(map, "Atom", ui.Atom, 0, 6);
 }
 
-void MainWindow::buildMenu()
-{
-    QMenuBar *bar = menuBar();
-    QFont menuFont(QStringLiteral("Arial"));
-    menuFont.setPointSizeF(9);
-    bar->setFont(menuFont);
-    // In this window a handler alone decides a check mark, so the toolkit's own toggling of a
-    // checkable item is undone before the handler runs.
-    auto item = [this](QAction *action, void (MainWindow::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, action, handler](bool checked) {
-            if (action->isCheckable())
-                action->setChecked(!checked);
-            (this->*handler)();
-        });
-        return action;
-    };
-
-    ui.mnuNazvy = item(bar->addAction(QStringLiteral("&Názvy prvků")), &MainWindow::mnuNazvy_Click);
-    ui.mnuEln = item(bar->addAction(QStringLiteral("&Elektronová konfigurace")), &MainWindow::mnuEln_Click);
-    ui.mnuOx = item(bar->addAction(QStringLiteral("&Ox. čísla")), &MainWindow::mnuOx_Click);
-    ui.mnuMr = item(bar->addAction(QStringLiteral("&Mr")), &MainWindow::mnuMr_Click);
-    ui.mnuVl = item(bar->addAction(QStringLiteral("&Vlastnosti")), &MainWindow::mnuVl_Click);
-
-    QMenu *test = bar->addMenu(QStringLiteral("&Test"));
-    ui.mnuTest = test->menuAction();
-    ui.mnuPoz = item(test->addAction(QStringLiteral("umístění v tabulce")), &MainWindow::mnuPoz_Click);
-    ui.mnuCT = item(test->addAction(QStringLiteral("hodina pravdy (ČT)")), &MainWindow::mnuCT_Click);
-
-    QMenu *options = bar->addMenu(QStringLiteral("Na&stavení"));
-    ui.mnuOptions = options->menuAction();
-    ui.mnuPismo = item(options->addAction(QStringLiteral("Písmo")), &MainWindow::mnuPismo_Click);
-    QMenu *colours = options->addMenu(QStringLiteral("Barvy"));
-    ui.mnuBarvy0 = colours->menuAction();
-    ui.mnuBarvyBgr = item(colours->addAction(QStringLiteral("Políčko pozadí")), &MainWindow::mnuBarvyBgr_Click);
-    ui.mnuBarvyClick =
-        item(colours->addAction(QStringLiteral("Políčko po kliknutí")), &MainWindow::mnuBarvyClick_Click);
-    ui.mnuBarvyTemp = item(colours->addAction(QStringLiteral("Políčko průběžně")), &MainWindow::mnuBarvyTemp_Click);
-    ui.mnuBarvy = item(colours->addAction(QStringLiteral("Pozadí")), &MainWindow::mnuBarvy_Click);
-    ui.mnuBarvaZn = item(colours->addAction(QStringLiteral("Písmo značky")), &MainWindow::mnuBarvaZn_Click);
-    ui.mnuBarvaP = item(colours->addAction(QStringLiteral("Písmo ostatní")), &MainWindow::mnuBarvaP_Click);
-    ui.mnuLog = item(options->addAction(QStringLiteral("&Log testu")), &MainWindow::mnuLog_Click);
-    ui.mnuLog->setCheckable(true);
-    ui.mnuLog->setChecked(true);
-    ui.mnuLogClear = item(options->addAction(QStringLiteral("&Vymazat log")), &MainWindow::mnuLogClear_Click);
-    QMenu *groupMenu = options->addMenu(QStringLiteral("O&značení skupin"));
-    ui.mnuGr = groupMenu->menuAction();
-    ui.mnuIUPAC = item(groupMenu->addAction(QStringLiteral("IUPAC")), &MainWindow::mnuIUPAC_Click);
-    ui.mnuIUPAC_old = item(groupMenu->addAction(QStringLiteral("IUPAC starý")), &MainWindow::mnuIUPAC_old_Click);
-    ui.mnuCAS = item(groupMenu->addAction(QStringLiteral("CAS")), &MainWindow::mnuCAS_Click);
-    for (QAction *a : {ui.mnuIUPAC, ui.mnuIUPAC_old, ui.mnuCAS})
-        a->setCheckable(true);
-
-    ui.mnuAutor = item(bar->addAction(QStringLiteral("O &autorovi")), &MainWindow::mnuAutor_Click);
-
-    const QList<QAction *> named = {
-        ui.mnuNazvy, ui.mnuEln, ui.mnuOx, ui.mnuMr, ui.mnuVl, ui.mnuTest, ui.mnuPoz, ui.mnuCT,
-        ui.mnuOptions, ui.mnuPismo, ui.mnuBarvy0, ui.mnuBarvyBgr, ui.mnuBarvyClick, ui.mnuBarvyTemp,
-        ui.mnuBarvy, ui.mnuBarvaZn, ui.mnuBarvaP, ui.mnuLog, ui.mnuLogClear, ui.mnuGr, ui.mnuIUPAC,
-        ui.mnuIUPAC_old, ui.mnuCAS, ui.mnuAutor};
-    static const char *const kNames[] = {
-        "mnuNazvy", "mnuEln", "mnuOx", "mnuMr", "mnuVl", "mnuTest", "mnuPoz", "mnuCT",
-        "mnuOptions", "mnuPismo", "mnuBarvy0", "mnuBarvyBgr", "mnuBarvyClick", "mnuBarvyTemp",
-        "mnuBarvy", "mnuBarvaZn", "mnuBarvaP", "mnuLog", "mnuLogClear", "mnuGr", "mnuIUPAC",
-        "mnuIUPAC_old", "mnuCAS", "mnuAutor"};
-    for (int i = 0; i < named.size(); ++i)
-        named[i]->setObjectName(QString::fromLatin1(kNames[i]));
-}
-
 void MainWindow::connectHandlers()
 {
     for (int i = 1; i <= 109; ++i) {
@@ -248,14 +172,18 @@ void MainWindow::connectHandlers()
     connect(ui.AboutBox->events(), &ControlEvents::clicked, this, [this] { AboutBox_Click(); });
     connect(ui.AboutBox->events(), &ControlEvents::mouseMoved, this, [this] { AboutBox_MouseMove(); });
 
-    auto *background = new ControlEvents(m_client);
-    connect(background, &ControlEvents::mouseMoved, this, [this] { Form_MouseMove(); });
-    connect(background, &ControlEvents::clicked, this, [this] { Form_Click(); });
+    connect(m_client->events(), &ControlEvents::mouseMoved, this, [this] { Form_MouseMove(); });
+    connect(m_client->events(), &ControlEvents::clicked, this, [this] { Form_Click(); });
 }
 
 void MainWindow::message(const QString &text, const QString &title, Dialogs::Icon icon)
 {
     m_services.dialogs->message(this, text, title.isEmpty() ? kAppTitle : title, icon);
+}
+
+bool MainWindow::logEnabled() const
+{
+    return ui.mnuLog->isChecked();
 }
 
 void MainWindow::focusBlank()
@@ -347,8 +275,6 @@ QImage MainWindow::snapshot()
 
 void MainWindow::Form_KeyUp(KeyCode keyCode)
 {
-    if (isActive(Mode::Nazvy) || isActive(Mode::Eln))
-        arrowKeyUp(keyCode);
-    if (isActive(Mode::Mr))
-        m_molar->keyUp(keyCode);
+    if (ModeUnit *unit = activeUnit())
+        unit->keyUp(keyCode);
 }

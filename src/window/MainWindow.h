@@ -2,11 +2,14 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "window/Controls.h"
 #include "window/GroupSchemes.h"
 #include "window/HeldKeys.h"
-#include "window/Modes.h"
+#include "window/ModeHost.h"
+#include "window/ModeRow.h"
+#include "window/ModeUnit.h"
 #include "window/OleColor.h"
 #include "window/Platform.h"
 #include "window/SettingsFile.h"
@@ -14,13 +17,6 @@
 
 class QAction;
 class QMenu;
-class NamesView;
-class ConfigView;
-class OxidationView;
-class PropertiesView;
-class MolarMode;
-class PositionTest;
-class IdentificationTest;
 
 // The controls of the main window, by their design names. Arrays are indexed as designed
 // (Z(0..109), Perioda(1..7), Skupina(1..18), Text(1..8) ...); unused slots are null.
@@ -60,9 +56,8 @@ struct Ui {
 
     TickTimer *CT_Timer = nullptr;
 
-    // Menu items.
-    QAction *mnuNazvy = nullptr, *mnuEln = nullptr, *mnuOx = nullptr, *mnuMr = nullptr, *mnuVl = nullptr;
-    QAction *mnuTest = nullptr, *mnuPoz = nullptr, *mnuCT = nullptr;
+    // The window's own menu items; the modes' items are the mode controller's (modeItem).
+    QAction *mnuTest = nullptr;
     QAction *mnuOptions = nullptr, *mnuPismo = nullptr, *mnuBarvy0 = nullptr;
     QAction *mnuBarvyBgr = nullptr, *mnuBarvyClick = nullptr, *mnuBarvyTemp = nullptr, *mnuBarvy = nullptr,
             *mnuBarvaZn = nullptr, *mnuBarvaP = nullptr;
@@ -71,26 +66,17 @@ struct Ui {
     QAction *mnuAutor = nullptr;
 };
 
-// The form-level fields of the main window.
-struct FormState {
+// The form-level fields of the main window. The colour roles, the current element and the
+// tests' questions are the parts the units see through ModeHost.
+struct FormState : ColourRoles, CurrentElement, TestQuestions {
     // Settings (start-up sets the defaults, then reads Alkemo.ini).
     QString StavText;
     QString fontName;
     double fontSize = 10;
     bool bold = false;
     bool italic = false;
-    OleColor BgrS = 0, BgrA = 0, BgrT = 0, Bgr = 0, FontColor = 0, FontColorZn = 0;
 
-    // The current element, written by every lookup.
-    qint16 Prvek = 0;
-    QString NazevLat, NazevAng, NazevNem;
-    double Ar = 0;
-    float Elneg = 0;
     std::array<QString, 111> CeskeNazvy; // the cells' tooltips as they were at start-up
-
-    // Tests: the pending question (0 = none) and the element asked last by either test.
-    int Otazka = 0;
-    qint16 MinulaOtazka = 0;
 
     // Hover and selection.
     int PosledniZ = 0;       // the hover cell, on which the selection blink acts
@@ -101,23 +87,50 @@ struct FormState {
     QString searchText; // keyboard search
 };
 
-class MainWindow : public QMainWindow
+// The main window: its controls, menu, start-up and settings, hover marks, the shared timer,
+// keyboard search, fonts and colours, and the mode controller, which knows the modes only by the
+// rows it is made with and drives their units through ModeUnit.
+class MainWindow : public QMainWindow, public ModeHost
 {
     Q_OBJECT
 public:
-    explicit MainWindow(Services services = Services::desktop(), QWidget *parent = nullptr);
+    MainWindow(std::vector<ModeRow> modes, Services services = Services::desktop(), QWidget *parent = nullptr);
     ~MainWindow() override;
 
     Ui ui;
     FormState st;
 
     Services &services() { return m_services; }
-    // A message box through the dialog seam; an empty title means the application's title.
+    // What the units use (ModeHost).
+    Label *cell(int index) const override;
+    void setCellBack(int index, OleColor colour) override;
+    void selectCell(int index) override;
+    const ColourRoles &colours() const override { return st; }
+    OleColor windowBackColor() const override { return m_windowBack; }
+    void setWindowBackColor(OleColor c) override;
+    CurrentElement &element() override { return st; }
+    const std::array<QString, 111> &CeskeNazvy() const override { return st.CeskeNazvy; }
+    bool lookUp(int index, QString *configuration = nullptr) override;
+    void Z_Click(int index) override;
+    TestQuestions &questions() override { return st; }
+    // A message box through the dialog seam.
     void message(const QString &text, const QString &title = QString(),
-                 Dialogs::Icon icon = Dialogs::Icon::None);
-    double random() { return m_services.random(); }
+                 Dialogs::Icon icon = Dialogs::Icon::None) override;
+    double random() override { return m_services.random(); }
+    QDateTime now() override { return m_services.now(); }
+    void focusBlank() override;
+    bool logEnabled() const override;
+    bool activeModeHas(ModeTrait trait) const override;
+    TickTimer &timer() override { return *ui.CT_Timer; }
+    int Faze() const override { return st.Faze; }
+    void setFaze(int phase) override { st.Faze = phase; }
+    // The shared timer's tick. Called by the timer, and directly to start it: a direct call while
+    // it is stopped starts it; while it runs, it acts as one extra tick.
+    void CT_Timer_Timer() override;
 
-    // Start-up and shut-down.
+    // Start-up, once the modes' units are in place: Form_Load, then the window takes its size.
+    void start();
+    // Reads the settings and restores the saved mode.
     void Form_Load();
     void Form_Activate();
     void Form_Unload();
@@ -128,33 +141,20 @@ public:
     // Shut-down without writing the settings file (used by snapshots).
     void setSaveOnClose(bool on) { m_saveOnClose = on; }
 
-    // Modes: a mode is active exactly while its menu item is disabled.
-    bool isActive(Mode m) const;
-    QAction *modeItem(Mode m) const;
-    QWidget *markerControl(Mode m) const;
-    void startMode(Mode m);
-    void endMode(Mode m);
+    // Modes, by their rows' indices: a mode is active exactly while its menu item is disabled.
+    int modeCount() const { return int(m_modes.size()); }
+    const ModeRow &modeRow(ModeId m) const { return m_modes[size_t(m)].row; }
+    void setModeUnit(ModeId m, std::unique_ptr<ModeUnit> unit);
+    ModeUnit &modeUnit(ModeId m) const { return *m_modes[size_t(m)].unit; }
+    bool isActive(ModeId m) const;
+    QAction *modeItem(ModeId m) const { return m_modes[size_t(m)].item; }
+    QWidget *markerControl(ModeId m) const { return m_modes[size_t(m)].marker; }
+    // A start handler: guard, ending the others, the mode's set-up, its menu items, its marker.
+    void startMode(ModeId m);
+    // An ending routine.
+    void endMode(ModeId m);
 
-    void mnuNazvy_Click() { startMode(Mode::Nazvy); }
-    void mnuEln_Click() { startMode(Mode::Eln); }
-    void mnuOx_Click() { startMode(Mode::Ox); }
-    void mnuMr_Click() { startMode(Mode::Mr); }
-    void mnuVl_Click() { startMode(Mode::Vl); }
-    void mnuPoz_Click() { startMode(Mode::Poz); }
-    void mnuCT_Click() { startMode(Mode::CT); }
-    void KonecNazvy() { endMode(Mode::Nazvy); }
-    void KonecEln() { endMode(Mode::Eln); }
-    void KonecOx() { endMode(Mode::Ox); }
-    void KonecMr() { endMode(Mode::Mr); }
-    void KonecVl() { endMode(Mode::Vl); }
-    void KonecPozice() { endMode(Mode::Poz); }
-    void KonecCT() { endMode(Mode::CT); }
-
-    // Looks element `index` up into the current-element fields (Prvek, NazevLat, Ar ...);
-    // false for an index that names no cell.
-    bool lookUp(int index, QString *configuration = nullptr);
-    // The one click handler of the element cells; also called to show an element without a click.
-    void Z_Click(int index);
+    // A quick second click on a cell (the click itself is Z_Click, above).
     void Z_DblClick(int index);
 
     // Group numbering.
@@ -176,34 +176,24 @@ public:
     void Form_Click();
     void AboutBox_MouseMove();
 
-    // The shared timer's tick.
-    void CT_Timer_Timer();
-    static constexpr int kBlinkInterval = 350; // ms between the two colours of a blinking cell
-
-    // Cell n (0..109), or null for any other index.
-    Label *cell(int index) const;
-    void setCellBack(int index, OleColor colour);
     // Marks cell n with BgrT when it shows the plain background BgrS.
     void markCell(int index);
     // Takes a hover mark (or the lit phase of the blink) off cell n: BgrT goes back to BgrS; a
     // selected cell, or one a view has coloured, keeps its colour.
     void unmarkCell(int index);
 
-    // Keys: typed characters (keyboard search) and key releases (arrows, formula entry).
+    // Keys: typed characters (keyboard search) and key releases (to the active mode).
     void Form_KeyPress(int keyAscii);
     // Every key release, any key, by its physical key's code.
     void Form_KeyUp(KeyCode keyCode);
-    // The arrow keys of the names and configuration views.
-    void arrowKeyUp(KeyCode keyCode);
 
     // Settings, fonts and colours.
     void applyBgr();
     // The other-text colour; start-up also colours the legend of the question count.
     void applyFontColor(bool includePocet = false);
-    OleColor windowBackColor() const { return m_windowBack; }
-    void setWindowBackColor(OleColor c);
     void mnuLog_Click();
-    void mnuLogClear_Click();
+    // Asks for the log to be started afresh (logClearRequested).
+    void mnuLogClear_Click() { emit logClearRequested(); }
     void mnuPismo_Click();
     void mnuBarvyBgr_Click();
     void mnuBarvyClick_Click();
@@ -214,24 +204,26 @@ public:
     OleColor Barva(OleColor current);
     void Pismo();
 
-    // About window.
-    void AboutBox_Click();
+    // Asks for the about window (aboutRequested).
+    void AboutBox_Click() { emit aboutRequested(); }
     void mnuAutor_Click() { AboutBox_Click(); }
 
-    void focusBlank();
     QWidget *client() const { return m_client; }
-
-    NamesView &names() { return *m_names; }
-    ConfigView &config() { return *m_config; }
-    OxidationView &oxidation() { return *m_oxidation; }
-    PropertiesView &properties() { return *m_properties; }
-    MolarMode &molar() { return *m_molar; }
-    PositionTest &positionTest() { return *m_position; }
-    IdentificationTest &identification() { return *m_identification; }
+    // A control of the layout table by its design name and, in a control array, its index; null
+    // when there is none of that kind. Ui holds the controls by name as well.
+    template <typename T>
+    T *control(const char *name, int index = -1) const
+    {
+        return dynamic_cast<T *>(namedControl(name, index));
+    }
 
 signals:
     // A mode's ending routine has run.
-    void modeEnded(Mode mode);
+    void modeEnded(ModeId mode);
+    // Z_Click's prologue: the element has been looked up; the active mode's branch follows.
+    void cellClicked(int index);
+    void aboutRequested();
+    void logClearRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -243,28 +235,34 @@ protected:
 private:
     void buildControls();
     void buildMenu();
+    void findModeControls();
+    QWidget *namedControl(const char *name, int index) const;
     void connectHandlers();
     void applyGroupCaptions(int scheme);
     void readSettingsFile(bool &opened);
     void writeSettingsFile();
-    ModeUnit &unit(Mode m);
+    // The unit of the active mode, or null.
+    ModeUnit *activeUnit() const;
     void snapBackSize();
     bool headerMarksAllowed() const;
     void seriesHover(const QString &name, int leader, int first, int last);
 
     Services m_services;
-    QWidget *m_client = nullptr;
+    ClientArea *m_client = nullptr;
     OleColor m_windowBack = 0xFFC0C0;
     bool m_saveOnClose = true;
     bool m_unloaded = false;
     HeldKeys m_heldKeys;
     bool m_placed = false; // centred on the screen when first shown
 
-    std::unique_ptr<NamesView> m_names;
-    std::unique_ptr<ConfigView> m_config;
-    std::unique_ptr<OxidationView> m_oxidation;
-    std::unique_ptr<PropertiesView> m_properties;
-    std::unique_ptr<MolarMode> m_molar;
-    std::unique_ptr<PositionTest> m_position;
-    std::unique_ptr<IdentificationTest> m_identification;
+    // One mode: its row, what the row names in this window, and its unit.
+    struct ModeSlot {
+        ModeRow row;
+        QAction *item = nullptr;
+        QWidget *marker = nullptr;
+        QWidget *guard = nullptr;
+        std::vector<QAction *> disables;
+        std::unique_ptr<ModeUnit> unit;
+    };
+    std::vector<ModeSlot> m_modes;
 };

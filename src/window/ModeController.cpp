@@ -1,158 +1,102 @@
 #include <QAction>
-#include <vector>
+#include <QMenuBar>
 
 #include "data/PrvkyData.h"
-#include "molar/MolarMode.h"
-#include "quiz/IdentificationTest.h"
-#include "quiz/PositionTest.h"
-#include "views/ConfigView.h"
-#include "views/NamesView.h"
-#include "views/OxidationView.h"
-#include "views/PropertiesView.h"
+#include "window/Layout.h"
 #include "window/MainWindow.h"
 
-namespace {
-
-// How a start handler tells that another mode is active: by that mode's marker control being
-// visible, or by its menu item being disabled. Both agree in every reachable state.
-enum class Test { Marker, Item };
-
-struct Ending {
-    Mode mode;
-    Test test;
-};
-
-// The ending routines each start handler calls, in its own order and with its own test.
-const std::vector<Ending> &endingsBefore(Mode m)
+QWidget *MainWindow::namedControl(const char *name, int index) const
 {
-    using enum Mode;
-    static const std::vector<Ending> kNazvy = {{Poz, Test::Marker}, {Mr, Test::Marker}, {Eln, Test::Marker},
-                                               {CT, Test::Marker},  {Vl, Test::Item},   {Ox, Test::Item}};
-    static const std::vector<Ending> kEln = {{Poz, Test::Marker}, {Mr, Test::Marker}, {Nazvy, Test::Marker},
-                                             {CT, Test::Marker},  {Ox, Test::Item},   {Vl, Test::Item}};
-    static const std::vector<Ending> kOx = {{CT, Test::Item},  {Poz, Test::Item}, {Nazvy, Test::Item},
-                                            {Eln, Test::Item}, {Mr, Test::Item},  {Vl, Test::Item}};
-    static const std::vector<Ending> kMr = {{Poz, Test::Marker}, {Nazvy, Test::Marker}, {Eln, Test::Marker},
-                                            {CT, Test::Marker},  {Ox, Test::Item},      {Vl, Test::Item}};
-    static const std::vector<Ending> kVl = {{CT, Test::Item},  {Poz, Test::Item}, {Nazvy, Test::Item},
-                                            {Eln, Test::Item}, {Mr, Test::Item},  {Ox, Test::Item}};
-    static const std::vector<Ending> kPoz = {{Nazvy, Test::Marker}, {Eln, Test::Marker}, {Mr, Test::Marker},
-                                             {CT, Test::Marker},    {Ox, Test::Item},    {Vl, Test::Item}};
-    static const std::vector<Ending> kCT = {{Nazvy, Test::Marker}, {Eln, Test::Marker}, {Mr, Test::Marker},
-                                            {Poz, Test::Marker},   {Ox, Test::Item},    {Vl, Test::Item}};
-    switch (m) {
-    case Nazvy: return kNazvy;
-    case Eln: return kEln;
-    case Ox: return kOx;
-    case Mr: return kMr;
-    case Vl: return kVl;
-    case Poz: return kPoz;
-    case CT: return kCT;
-    }
-    return kNazvy;
+    return m_client->findChild<QWidget *>(layout::objectName(QString::fromLatin1(name), index),
+                                          Qt::FindDirectChildrenOnly);
 }
 
-} // namespace
-
-QString stavValue(Mode m)
+// The controls and menu items the rows name by their design and object names.
+void MainWindow::findModeControls()
 {
-    switch (m) {
-    case Mode::Nazvy: return QStringLiteral("Nazvy");
-    case Mode::Eln: return QStringLiteral("Eln");
-    case Mode::Ox: return QStringLiteral("OxCisla");
-    case Mode::Mr: return QStringLiteral("Mr");
-    case Mode::Vl: return QStringLiteral("Vlastnosti");
-    case Mode::Poz: return QStringLiteral("Test Pozice");
-    case Mode::CT: return QStringLiteral("Test ČT");
+    auto control = [this](const char *name) -> QWidget * {
+        if (!name)
+            return nullptr;
+        QWidget *found = namedControl(name, -1);
+        Q_ASSERT_X(found, "MainWindow", name);
+        return found;
+    };
+    for (ModeSlot &mode : m_modes) {
+        mode.marker = control(mode.row.marker);
+        mode.guard = control(mode.row.guard);
+        for (const char *name : mode.row.disables) {
+            QAction *item = menuBar()->findChild<QAction *>(QString::fromLatin1(name));
+            Q_ASSERT_X(item, "MainWindow", name);
+            mode.disables.push_back(item);
+        }
     }
-    return {};
 }
 
-QAction *MainWindow::modeItem(Mode m) const
+void MainWindow::setModeUnit(ModeId m, std::unique_ptr<ModeUnit> unit)
 {
-    switch (m) {
-    case Mode::Nazvy: return ui.mnuNazvy;
-    case Mode::Eln: return ui.mnuEln;
-    case Mode::Ox: return ui.mnuOx;
-    case Mode::Mr: return ui.mnuMr;
-    case Mode::Vl: return ui.mnuVl;
-    case Mode::Poz: return ui.mnuPoz;
-    case Mode::CT: return ui.mnuCT;
-    }
+    m_modes[size_t(m)].unit = std::move(unit);
+}
+
+bool MainWindow::isActive(ModeId m) const
+{
+    return !m_modes[size_t(m)].item->isEnabled();
+}
+
+bool MainWindow::activeModeHas(ModeTrait trait) const
+{
+    for (ModeId m = 0; m < modeCount(); ++m)
+        if (m_modes[size_t(m)].row.traits.testFlag(trait) && isActive(m))
+            return true;
+    return false;
+}
+
+ModeUnit *MainWindow::activeUnit() const
+{
+    for (ModeId m = 0; m < modeCount(); ++m)
+        if (isActive(m))
+            return m_modes[size_t(m)].unit.get();
     return nullptr;
 }
 
-QWidget *MainWindow::markerControl(Mode m) const
+void MainWindow::startMode(ModeId m)
 {
-    switch (m) {
-    case Mode::Nazvy: return ui.Czech;
-    case Mode::Eln: return ui.NazevCfg;
-    case Mode::Mr: return ui.Vzorec;
-    case Mode::Poz: return ui.TestP;
-    case Mode::CT: return ui.CT_Ar;
-    case Mode::Ox:
-    case Mode::Vl: return nullptr;
-    }
-    return nullptr;
-}
-
-// The further menu items a mode disables while it is active.
-static QList<QAction *> extraItems(const Ui &ui, Mode m)
-{
-    switch (m) {
-    case Mode::Vl: return {ui.mnuBarvyBgr};
-    case Mode::Poz:
-    case Mode::CT: return {ui.mnuBarvy0};
-    default: return {};
-    }
-}
-
-ModeUnit &MainWindow::unit(Mode m)
-{
-    switch (m) {
-    case Mode::Nazvy: return *m_names;
-    case Mode::Eln: return *m_config;
-    case Mode::Ox: return *m_oxidation;
-    case Mode::Mr: return *m_molar;
-    case Mode::Vl: return *m_properties;
-    case Mode::Poz: return *m_position;
-    case Mode::CT: return *m_identification;
-    }
-    return *m_names;
-}
-
-bool MainWindow::isActive(Mode m) const
-{
-    return !modeItem(m)->isEnabled();
-}
-
-void MainWindow::startMode(Mode m)
-{
-    // While the identification test shows its picture, only that test may start.
-    if (m != Mode::CT && ui.CT_obr->isVisible())
-        return;
-    unit(m).prepare();
-    for (const Ending &e : endingsBefore(m)) {
-        const bool active = e.test == Test::Marker ? markerControl(e.mode)->isVisible() : isActive(e.mode);
+    // A guard control on screen lets no other mode start.
+    for (ModeId other = 0; other < modeCount(); ++other)
+        if (other != m && m_modes[size_t(other)].guard && m_modes[size_t(other)].guard->isVisible())
+            return;
+    ModeSlot &mode = m_modes[size_t(m)];
+    mode.unit->prepare();
+    auto endIfActive = [this](ModeId other, ActiveTest test) {
+        QWidget *marker = m_modes[size_t(other)].marker;
+        const bool active = test == ActiveTest::Marker && marker ? marker->isVisible() : isActive(other);
         if (active)
-            endMode(e.mode);
+            endMode(other);
+    };
+    std::vector<bool> named(m_modes.size());
+    for (const ModeEnding &e : mode.row.endings) {
+        endIfActive(e.mode, e.test);
+        named[size_t(e.mode)] = true;
     }
-    modeItem(m)->setEnabled(false);
-    for (QAction *a : extraItems(ui, m))
+    for (ModeId other = 0; other < modeCount(); ++other)
+        if (other != m && !named[size_t(other)])
+            endIfActive(other, ActiveTest::MenuItem);
+    mode.item->setEnabled(false);
+    for (QAction *a : mode.disables)
         a->setEnabled(false);
-    unit(m).setUp();
-    if (QWidget *marker = markerControl(m); marker && m != Mode::CT)
-        marker->show();
+    mode.unit->setUp();
+    if (mode.marker && !mode.row.unitShowsMarker)
+        mode.marker->show();
 }
 
-void MainWindow::endMode(Mode m)
+void MainWindow::endMode(ModeId m)
 {
-    unit(m).end();
-    modeItem(m)->setEnabled(true);
-    for (QAction *a : extraItems(ui, m))
+    ModeSlot &mode = m_modes[size_t(m)];
+    mode.unit->end();
+    mode.item->setEnabled(true);
+    for (QAction *a : mode.disables)
         a->setEnabled(true);
-    if (QWidget *marker = markerControl(m))
-        marker->hide();
+    if (mode.marker)
+        mode.marker->hide();
     emit modeEnded(m);
 }
 
@@ -165,34 +109,22 @@ bool MainWindow::lookUp(int index, QString *configuration)
     return found;
 }
 
+// The prologue looks the element up for every mode; then the active mode's branch takes the click.
 void MainWindow::Z_Click(int index)
 {
     QString configuration;
     if (!lookUp(index, &configuration))
         return;
-    m_molar->clearDigitFlag();
-
-    if (isActive(Mode::Mr))
-        m_molar->click(index);
-    if (isActive(Mode::Poz) && !m_position->click(index))
-        return;
-    if (isActive(Mode::CT)) {
-        m_identification->click(index);
-        return;
-    }
-    if (isActive(Mode::Nazvy))
-        m_names->click(index);
-    if (isActive(Mode::Ox))
-        m_oxidation->click(index);
-    if (isActive(Mode::Eln))
-        m_config->click(index, configuration);
+    emit cellClicked(index);
+    if (ModeUnit *unit = activeUnit())
+        unit->click(index, configuration);
 }
 
-// A quick second click on a cell arrives as a double click. In the calculator every click
-// counts (H clicked twice gives H2, however fast), so there it is the second click; the other
-// modes take no double clicks on cells.
+// A quick second click on a cell arrives as a double click. Where every click counts (in the
+// calculator H clicked twice gives H2, however fast) it is the second click; the other modes
+// take no double clicks on cells.
 void MainWindow::Z_DblClick(int index)
 {
-    if (isActive(Mode::Mr))
+    if (activeModeHas(ModeTrait::DoubleClickIsClick))
         Z_Click(index);
 }

@@ -1,9 +1,6 @@
-#include "quiz/IdentificationTest.h"
-#include "views/PropertiesView.h"
 #include "window/MainWindow.h"
 
-// One tick of the window's one timer. Called by the timer, and directly to start it: a direct
-// call while it is stopped starts it; while it runs, it acts as one extra tick.
+// One tick of the window's one timer.
 void MainWindow::CT_Timer_Timer()
 {
     if (!ui.CT_Timer->isActive()) {
@@ -11,11 +8,11 @@ void MainWindow::CT_Timer_Timer()
         st.Faze = 0;
     }
 
-    // The selection blink of the information views. Like every mark it shows only on a plain
+    // The selection blink of the modes that show one. Like every mark it shows only on a plain
     // cell: a selected cell (lanthanum or actinium under their series label) keeps its selection
     // colour, and a cell an oxidation number painted keeps that colour.
     Label *hover = cell(st.PosledniZ);
-    if (hover && (isActive(Mode::Nazvy) || isActive(Mode::Eln) || isActive(Mode::Ox))
+    if (hover && activeModeHas(ModeTrait::SelectionBlink)
         && hover->backColor() != st.BgrA
         && (hover->backColor() == st.BgrS || hover->backColor() == st.BgrT)) {
         if (st.Faze == 1) {
@@ -30,8 +27,6 @@ void MainWindow::CT_Timer_Timer()
         }
     }
 
-    if (isActive(Mode::Vl))
-        m_properties->timerStep();
-    if (isActive(Mode::CT))
-        m_identification->timerStep();
+    if (ModeUnit *unit = activeUnit())
+        unit->timerTick();
 }

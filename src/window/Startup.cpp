@@ -6,8 +6,6 @@
 #include <cmath>
 
 #include "Version.h"
-#include "molar/MolarMode.h"
-#include "views/ConfigView.h"
 #include "window/CodePage.h"
 #include "window/LocalFiles.h"
 #include "window/MainWindow.h"
@@ -94,11 +92,10 @@ void MainWindow::Form_Load()
         c->setForeColor(st.FontColor);
 
     st.Otazka = 0;
-    m_molar->reset();
 
-    // The saved mode starts through its own start handler.
-    for (Mode m : {Mode::Mr, Mode::Eln, Mode::Nazvy, Mode::Poz, Mode::CT, Mode::Ox, Mode::Vl}) {
-        if (st.StavText == stavValue(m)) {
+    // The saved mode starts through its own start handler; a value that names no mode starts none.
+    for (ModeId m = 0; m < modeCount(); ++m) {
+        if (st.StavText == QString::fromUtf8(modeRow(m).stav)) {
             startMode(m);
             break;
         }
@@ -163,7 +160,7 @@ void MainWindow::applyFontColor(bool includePocet)
     for (int i = 1; i <= 8; ++i)
         set.push_back(ui.Text[size_t(i)]);
     for (int i = 1; i <= 20; ++i)
-        if (!m_config->holdsArrows(i))
+        if (!ui.Konf[size_t(i)]->foreColorFixed()) // the orbital boxes' arrows keep their colour
             set.push_back(ui.Konf[size_t(i)]);
     for (Control *c : std::initializer_list<Control *>{ui.AboutBox, ui.Frame, ui.NazevCfg, ui.Pr, ui.Popis1,
                                                        ui.Popis2, ui.chbLant, ui.chbAct})
@@ -176,10 +173,10 @@ void MainWindow::applyFontColor(bool includePocet)
 
 void MainWindow::Form_Unload()
 {
-    // The saved mode: the disabled mode item, later tests overriding earlier ones.
-    for (Mode m : {Mode::Mr, Mode::Eln, Mode::Nazvy, Mode::Poz, Mode::CT, Mode::Ox, Mode::Vl})
+    // The saved mode: the active one; with none active, the value read at start-up stays.
+    for (ModeId m = 0; m < modeCount(); ++m)
         if (isActive(m))
-            st.StavText = stavValue(m);
+            st.StavText = QString::fromUtf8(modeRow(m).stav);
     writeSettingsFile();
 }
 

@@ -1,0 +1,81 @@
+#include "app/App.h"
+
+#include "about/dlgAbout.h"
+#include "app/ModeTable.h"
+#include "molar/MolarMode.h"
+#include "quiz/IdentificationTest.h"
+#include "quiz/LogMenu.h"
+#include "quiz/PositionTest.h"
+#include "views/ConfigView.h"
+#include "views/NamesView.h"
+#include "views/OxidationView.h"
+#include "views/PropertiesView.h"
+#include "window/MainWindow.h"
+
+namespace app {
+namespace {
+
+template <typename Unit>
+Unit &unit(MainWindow &w, Mode m)
+{
+    Q_ASSERT(dynamic_cast<Unit *>(&w.modeUnit(m)));
+    return static_cast<Unit &>(w.modeUnit(m));
+}
+
+std::vector<ModeRow> rows()
+{
+    std::vector<ModeRow> out;
+    for (const ModeTableRow &mode : modeTable()) {
+        Q_ASSERT_X(mode.mode == Mode(out.size()), "modeTable", mode.row.stav); // rows in the order of enum Mode
+        out.push_back(mode.row);
+    }
+    return out;
+}
+
+// What a unit reports and the window reacts to, and what the window reports to a unit.
+void wire(MainWindow &w)
+{
+    // Every cell click, in any mode, ends the calculator's digit entry.
+    QObject::connect(&w, &MainWindow::cellClicked, &molar(w), &MolarMode::clearDigitFlag);
+    QObject::connect(&identification(w), &IdentificationTest::newGameRequested, &w, [&w] { mnuCT_Click(w); });
+    QObject::connect(&w, &MainWindow::aboutRequested, &w, [&w] { showAbout(*w.services().dialogs, &w); });
+    QObject::connect(&w, &MainWindow::logClearRequested, &w, [&w] { results::clearLogAsked(w); });
+}
+
+} // namespace
+
+std::unique_ptr<MainWindow> createWindow(Services services)
+{
+    auto w = std::make_unique<MainWindow>(rows(), std::move(services));
+    UnitParts parts{*w};
+    for (Mode m : kAllModes)
+        w->setModeUnit(m, modeTable()[size_t(m)].make(parts));
+    wire(*w);
+    w->start();
+    return w;
+}
+
+NamesView &names(MainWindow &w) { return unit<NamesView>(w, Mode::Nazvy); }
+ConfigView &config(MainWindow &w) { return unit<ConfigView>(w, Mode::Eln); }
+OxidationView &oxidation(MainWindow &w) { return unit<OxidationView>(w, Mode::Ox); }
+PropertiesView &properties(MainWindow &w) { return unit<PropertiesView>(w, Mode::Vl); }
+MolarMode &molar(MainWindow &w) { return unit<MolarMode>(w, Mode::Mr); }
+PositionTest &positionTest(MainWindow &w) { return unit<PositionTest>(w, Mode::Poz); }
+IdentificationTest &identification(MainWindow &w) { return unit<IdentificationTest>(w, Mode::CT); }
+
+} // namespace app
+
+void mnuNazvy_Click(MainWindow &w) { w.startMode(Mode::Nazvy); }
+void mnuEln_Click(MainWindow &w) { w.startMode(Mode::Eln); }
+void mnuOx_Click(MainWindow &w) { w.startMode(Mode::Ox); }
+void mnuMr_Click(MainWindow &w) { w.startMode(Mode::Mr); }
+void mnuVl_Click(MainWindow &w) { w.startMode(Mode::Vl); }
+void mnuPoz_Click(MainWindow &w) { w.startMode(Mode::Poz); }
+void mnuCT_Click(MainWindow &w) { w.startMode(Mode::CT); }
+void KonecNazvy(MainWindow &w) { w.endMode(Mode::Nazvy); }
+void KonecEln(MainWindow &w) { w.endMode(Mode::Eln); }
+void KonecOx(MainWindow &w) { w.endMode(Mode::Ox); }
+void KonecMr(MainWindow &w) { w.endMode(Mode::Mr); }
+void KonecVl(MainWindow &w) { w.endMode(Mode::Vl); }
+void KonecPozice(MainWindow &w) { w.endMode(Mode::Poz); }
+void KonecCT(MainWindow &w) { w.endMode(Mode::CT); }

@@ -1,0 +1,126 @@
+#include "quiz/QuizPanel.h"
+
+#include <QLocale>
+#include <cmath>
+
+#include "quiz/FocusOut.h"
+#include "window/ModeHost.h"
+
+namespace {
+
+int captionNumber(const Label *label)
+{
+    return label->caption().toInt();
+}
+
+void addOne(Label *label)
+{
+    label->setCaption(QString::number(captionNumber(label) + 1));
+}
+
+} // namespace
+
+QuizPanel::QuizPanel(ModeHost &host, const QuizControls &controls) : host(host), ui(controls)
+{
+    connect(ui.chbLant, &QCheckBox::clicked, this, [this] { chbLant_MouseUp(); });
+    connect(ui.chbAct, &QCheckBox::clicked, this, [this] { chbAct_MouseUp(); });
+    new FocusOut(ui.PocetPr, [this] {
+        if (!ui.PocetPr->isHidden())
+            PocetPr_LostFocus();
+    });
+}
+
+int QuizPanel::right() const
+{
+    return captionNumber(ui.Dobre);
+}
+
+int QuizPanel::wrong() const
+{
+    return captionNumber(ui.Spatne);
+}
+
+void QuizPanel::addRight()
+{
+    addOne(ui.Dobre);
+}
+
+void QuizPanel::addWrong()
+{
+    addOne(ui.Spatne);
+}
+
+void QuizPanel::resetCounters()
+{
+    ui.Dobre->setCaption(QStringLiteral("0"));
+    ui.Spatne->setCaption(QStringLiteral("0"));
+}
+
+int QuizPanel::poolSize() const
+{
+    return 75 + 14 * ui.chbLant->value() + 20 * ui.chbAct->value();
+}
+
+// Unrevealed cells of a series follow its box: blank when it is checked, the window's
+// background (left out) when not.
+void QuizPanel::seriesBox(int first, int last, bool included)
+{
+    const OleColor c = included ? host.colours().BgrS : host.windowBackColor();
+    for (int i = first; i <= last; ++i) {
+        Label *cell = host.cell(i);
+        if (cell->foreColor() != olecolor::kBlack) {
+            cell->setForeColor(c);
+            cell->setBackColor(c);
+        }
+    }
+}
+
+void QuizPanel::chbLant_MouseUp()
+{
+    PocetPr_LostFocus();
+    seriesBox(kFirstLanthanoid, kLastLanthanoid, lanthanoidsIncluded());
+}
+
+void QuizPanel::chbAct_MouseUp()
+{
+    PocetPr_LostFocus();
+    seriesBox(kFirstActinoid, kLastActinoid, actinoidsIncluded());
+}
+
+bool QuizPanel::readCount(double &value) const
+{
+    const QString text = ui.PocetPr->text().trimmed();
+    bool ok = false;
+    value = QLocale().toDouble(text, &ok);
+    if (!ok)
+        value = QLocale::c().toDouble(text, &ok);
+    return ok && std::isfinite(value);
+}
+
+void QuizPanel::notANumber()
+{
+    ui.PocetPr->setText(QStringLiteral("30"));
+    host.message(QStringLiteral("Počet musí být číslo!"), QStringLiteral("Upozornění"), Dialogs::Icon::Exclamation);
+    ui.PocetPr->setFocus(Qt::OtherFocusReason);
+}
+
+void QuizPanel::PocetPr_LostFocus()
+{
+    double value = 0;
+    if (!readCount(value)) {
+        notANumber();
+        readCount(value);
+    }
+    // Whole questions, at least three, and no more than there are elements to ask.
+    const double whole = std::floor(value);
+    const int pool = poolSize();
+    int count = whole < kMinimumCount ? kMinimumCount : whole > pool ? pool : int(whole);
+    ui.PocetPr->setText(QString::number(count));
+}
+
+void QuizPanel::alarmIfImpossible(int index)
+{
+    const Label *clicked = host.cell(index);
+    if (clicked && (clicked->backColor() == host.windowBackColor() || clicked->foreColor() == olecolor::kBlack))
+        host.message(QStringLiteral(" Tak tenthle to přece být nemůže! "), QString(), Dialogs::Icon::Stop);
+}

@@ -1,0 +1,65 @@
+#pragma once
+#include <QObject>
+
+#include "window/Controls.h"
+
+class ModeHost;
+
+// The controls both tests use: the counters of right and wrong answers, the check boxes that let
+// the lanthanoids and the actinoids take part, and the question count the boxes check first.
+struct QuizControls {
+    Label *Dobre = nullptr, *Spatne = nullptr;
+    CheckBox *chbLant = nullptr, *chbAct = nullptr;
+    TextBox *PocetPr = nullptr;
+};
+
+// What the position test and the identification test have in common.
+class QuizPanel : public QObject
+{
+public:
+    QuizPanel(ModeHost &host, const QuizControls &controls);
+
+    const QuizControls &controls() const { return ui; }
+
+    // The counters, which live only in the captions of Dobre and Spatne.
+    int right() const;
+    int wrong() const;
+    void addRight();
+    void addWrong();
+    void resetCounters();
+
+    // The check boxes: the lanthanoids (58..71) and the elements from thorium on (90..109) take
+    // part or not. The question count is corrected first. The mouse position and buttons the
+    // events carry play no part.
+    void chbLant_MouseUp();
+    void chbAct_MouseUp();
+    bool lanthanoidsIncluded() const { return ui.chbLant->value() == 1; }
+    bool actinoidsIncluded() const { return ui.chbAct->value() == 1; }
+    // How many elements may be asked with the check boxes as they are.
+    int poolSize() const;
+
+    // Corrects the question count when its box loses the focus.
+    void PocetPr_LostFocus();
+    // The question count as a number; false when the box holds no number.
+    bool readCount(double &value) const;
+    // The box takes "30" again, says that the count must be a number and keeps the focus.
+    void notANumber();
+
+    // A click on a cell that cannot be the answer, one left out by a check box or one already
+    // revealed, is met with an alarm.
+    void alarmIfImpossible(int index);
+
+    // The colours of a right and a wrong answer.
+    static constexpr OleColor kRight = 0xAAFFAA;
+    static constexpr OleColor kWrong = 0xAAAAFF;
+
+    static constexpr int kFirstLanthanoid = 58, kLastLanthanoid = 71;
+    static constexpr int kFirstActinoid = 90, kLastActinoid = 109;
+    static constexpr int kMinimumCount = 3;
+
+private:
+    void seriesBox(int first, int last, bool included);
+
+    ModeHost &host;
+    QuizControls ui;
+};

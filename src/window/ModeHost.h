@@ -1,0 +1,88 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <array>
+
+#include "window/ModeRow.h"
+#include "window/OleColor.h"
+#include "window/Platform.h"
+
+class Label;
+class TickTimer;
+
+// The six colour roles: the settings the colour menu changes.
+struct ColourRoles {
+    OleColor BgrS = 0;        // a cell's background
+    OleColor BgrA = 0;        // the clicked cell
+    OleColor BgrT = 0;        // a cell marked for the moment, and the lit phase of a blink
+    OleColor Bgr = 0;         // the window's background as chosen
+    OleColor FontColor = 0;   // text other than the symbols
+    OleColor FontColorZn = 0; // the element symbols
+};
+
+// The current element, written by every catalogue lookup.
+struct CurrentElement {
+    qint16 Prvek = 0;
+    QString NazevLat, NazevAng, NazevNem;
+    double Ar = 0;
+    float Elneg = 0;
+};
+
+// The tests' questions: the pending one (0 = none; the hover marks are off while it is set) and
+// the element either test asked last.
+struct TestQuestions {
+    int Otazka = 0;
+    qint16 MinulaOtazka = 0;
+};
+
+// What the units of the modes use of the main window, and nothing more. Besides it, each unit
+// gets only its own controls.
+class ModeHost
+{
+public:
+    // Milliseconds between the two colours of a blinking cell.
+    static constexpr int kBlinkInterval = 350;
+
+    // The element cells Z(0..109); null for any other index.
+    virtual Label *cell(int index) const = 0;
+    virtual void setCellBack(int index, OleColor colour) = 0;
+    // Selects cell `index` as the information views do: no hover cell, the cell clicked before
+    // back to BgrS, this one BgrA and remembered as the clicked one.
+    virtual void selectCell(int index) = 0;
+    virtual const ColourRoles &colours() const = 0;
+    // The colour the window's background shows now (a finished game paints it).
+    virtual OleColor windowBackColor() const = 0;
+    virtual void setWindowBackColor(OleColor colour) = 0;
+
+    virtual CurrentElement &element() = 0;
+    // The Czech names, indices 0..110, as the cells' tooltips were at start-up.
+    virtual const std::array<QString, 111> &CeskeNazvy() const = 0;
+    // Looks element `index` up into element(); false for an index that names no cell.
+    virtual bool lookUp(int index, QString *configuration = nullptr) = 0;
+    // Shows element `index` as a click on its cell would.
+    virtual void Z_Click(int index) = 0;
+    virtual TestQuestions &questions() = 0;
+
+    // A message box; an empty title means the application's title.
+    virtual void message(const QString &text, const QString &title = QString(),
+                         Dialogs::Icon icon = Dialogs::Icon::None) = 0;
+    // A uniform number in [0, 1).
+    virtual double random() = 0;
+    virtual QDateTime now() = 0;
+    // The keyboard focus to the off-screen box Blank, where typing reaches the window.
+    virtual void focusBlank() = 0;
+    // The "Log testu" switch.
+    virtual bool logEnabled() const = 0;
+    // Whether an active mode has `trait`.
+    virtual bool activeModeHas(ModeTrait trait) const = 0;
+
+    // The shared timer, the phase Faze of its current use, and one tick called directly (it
+    // starts the timer when it is stopped).
+    virtual TickTimer &timer() = 0;
+    virtual int Faze() const = 0;
+    virtual void setFaze(int phase) = 0;
+    virtual void CT_Timer_Timer() = 0;
+
+protected:
+    ~ModeHost() = default;
+};

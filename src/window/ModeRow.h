@@ -1,0 +1,48 @@
+#pragma once
+#include <QFlags>
+#include <vector>
+
+// The window knows its modes only as rows of the table of modes it is made with; a mode is
+// named by its row's index.
+using ModeId = int;
+
+// How a starting mode tells that another mode is active: by that mode's marker control being
+// visible, or by its menu item being disabled. Both agree in every reachable state.
+enum class ActiveTest { Marker, MenuItem };
+
+struct ModeEnding {
+    ModeId mode;
+    ActiveTest test;
+};
+
+// What the window's own handlers ask of the active mode.
+enum class ModeTrait : unsigned {
+    HeaderMarks = 1 << 0,          // hovering a header marks its cells (while no question is pending)
+    SelectionBlink = 1 << 1,       // the hover cell blinks on the shared timer's tick
+    TimerSurvivesHover = 1 << 2,   // the hover clean-up leaves the shared timer running
+    HoverClearsKeypad = 1 << 3,    // the hover clean-up also takes the marks off the keypad
+    BackgroundKeepsMarks = 1 << 4, // moving onto the window's background cleans nothing up
+    NoKeySearch = 1 << 5,          // typed characters search no element
+    KeepsClipboardBox = 1 << 6,    // a click on the clipboard box copies again and never clears it
+    DoubleClickIsClick = 1 << 7,   // a quick second click on a cell counts as a click
+};
+Q_DECLARE_FLAGS(ModeTraits, ModeTrait)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ModeTraits)
+
+// Every fact about one mode that the window's generic code needs.
+struct ModeRow {
+    const char *stav;    // the value Alkemo.ini stores under "Stav", compared exactly
+    const char *item;    // object name of the mode's menu item, which starts it
+    const char *caption; // the item's caption, marked for translation in the context "Menu"
+    const char *menu;    // object name of the submenu the item stands in; nullptr: the menu bar
+    // Design name of the control that shows while the mode is active; nullptr: none. The mode's
+    // start shows it after the set-up, unless the unit shows it itself when it is ready to.
+    const char *marker;
+    bool unitShowsMarker;
+    std::vector<const char *> disables; // object names of further menu items off while it is active
+    // The modes its start ends first, in this order, each when its test finds it active; modes
+    // not named here are ended after these, in table order, when their menu item is disabled.
+    std::vector<ModeEnding> endings;
+    const char *guard; // design name of a control that, while visible, lets no other mode start
+    ModeTraits traits;
+};

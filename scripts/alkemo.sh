@@ -18,9 +18,9 @@ cd "$here"
 action="${1:-run}"
 
 # What building and running need; what only the tests and the benchmark need.
-packages=(g++ make cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-extra
-          qt6-translations-l10n)
-test_packages=(xvfb xdotool xclip libx11-dev libxtst-dev clang libclang-rt-14-dev
+packages=(g++ make cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation qt6-translations-l10n)
+# The font tests choose among the DejaVu faces' many styles (fonts-dejavu-extra).
+test_packages=(xvfb xdotool xclip libx11-dev libxtst-dev clang libclang-rt-14-dev fonts-dejavu-extra
                dpkg-dev desktop-file-utils appstream mmdebstrap)
 # How each command configures build/: only "test" makes warnings errors.
 case "$action" in

@@ -42,11 +42,9 @@ install() {
     grep -vx alkemo <<<"$added" | tr '\n' ' ' | fold -s -w 100
     echo
 
-    # The fonts no library dependency brings: Liberation Sans stands in for Arial, and the orbital
-    # arrows come from DejaVu Math TeX Gyre.
+    # The font no library dependency brings: Liberation Sans stands in for Arial.
     face="$(in_tree fc-match -f '%{family[0]}' Arial)"
     [ "$face" = "Liberation Sans" ] || fail "on a fresh Debian 12 Arial is drawn in \"$face\", not in Liberation Sans"
-    in_tree fc-list -q 'DejaVu Math TeX Gyre' || fail "a fresh Debian 12 lacks the face DejaVu Math TeX Gyre"
 }
 
 # An ordinary user's folders, all empty: home, runtime and temporary folder, and the working

@@ -75,7 +75,7 @@ done
 # dpkg-shlibdeps found the Qt libraries; the fonts and Qt's Czech translation it cannot see are
 # listed by hand.
 depends="$(field Depends)"
-for p in libqt6widgets6 libqt6svg6 fonts-liberation fonts-dejavu-extra qt6-translations-l10n; do
+for p in libqt6widgets6 libqt6svg6 fonts-liberation qt6-translations-l10n; do
     grep -qw -- "$p" <<<"$depends" || fail "Depends lacks $p: $depends"
 done
 

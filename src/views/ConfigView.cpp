@@ -6,10 +6,6 @@
 #include "views/OrbitalArrows.h"
 #include "window/ModeHost.h"
 
-// The arrows of the math face are tall and narrow, as the old symbol font's were; Arial has
-// them too, smaller, where the math face is missing.
-const QStringList ConfigView::kArrowFaces = {QStringLiteral("DejaVu Math TeX Gyre"), QStringLiteral("Arial")};
-
 namespace {
 
 constexpr QChar kUpArrow = QChar(0x2191);
@@ -159,9 +155,6 @@ void ConfigView::El_Konf(int &K, int &J, int &X, int &E, int N)
 void ConfigView::setArrows(int i, const QString &caption)
 {
     Label *box = ui.Konf[size_t(i)];
-    QFont font = box->font();
-    font.setFamilies(kArrowFaces);
-    box->setFont(font);
     box->setForeColor(kArrowColour);
     box->setCaption(caption);
     box->setForeColorFixed(true);

@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <QStringList>
 #include <array>
 
 #include "window/Controls.h"
@@ -31,10 +30,8 @@ public:
     // True while box-diagram label Konf(i) shows arrows, whose colour the other-text colour leaves alone.
     bool holdsArrows(int i) const;
 
-    // The faces of the arrow captions, first choice first, for wherever the caption is read as
-    // text: they show U+2191 and U+2193 narrow enough for two of them and a blank to fit in a
-    // box. On screen the boxes draw their arrows instead (orbital::paintArrows), in kArrowColour.
-    static const QStringList kArrowFaces;
+    // The colour of the arrows, which the boxes draw themselves (orbital::paintArrows); their
+    // captions hold U+2191 and U+2193 for what they show.
     static constexpr OleColor kArrowColour = 0x3333EE;
 
 private:

@@ -154,6 +154,15 @@ void writeFile(const QString &path, const QByteArray &bytes)
         f.write(bytes);
 }
 
+QList<int> cellsWithBack(MainWindow &w, OleColor colour)
+{
+    QList<int> out;
+    for (int i = 1; i <= 109; ++i)
+        if (w.ui.Z[size_t(i)]->backColor() == colour)
+            out << i;
+    return out;
+}
+
 QPoint centre(QWidget *w)
 {
     return w->rect().center();

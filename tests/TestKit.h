@@ -90,6 +90,8 @@ void writeFile(const QString &path, const QByteArray &bytes);
 
 // The widget's centre in its own coordinates.
 QPoint centre(QWidget *w);
+// The element cells 1..109 whose background is `colour`, in order.
+QList<int> cellsWithBack(MainWindow &w, OleColor colour);
 void click(QWidget *w, Qt::MouseButton button = Qt::LeftButton);
 // A quick second click, as the window system delivers it: press, release, double click, release.
 void doubleClick(QWidget *w, Qt::MouseButton button = Qt::LeftButton);

@@ -8,11 +8,18 @@ namespace {
 // The cells whose background is BgrT.
 QList<int> marked(MainWindow &w)
 {
-    QList<int> out;
-    for (int i = 1; i <= 109; ++i)
-        if (w.ui.Z[size_t(i)]->backColor() == w.st.BgrT)
-            out << i;
-    return out;
+    return testkit::cellsWithBack(w, w.st.BgrT);
+}
+
+// Starts `mode` and gives cell `n` a colour of its own: the selection (a click on it), or, for an
+// `oxidation` button index of 0 or more, the colour that button paints its elements with.
+void colourCell(MainWindow &w, int mode, int n, int oxidation)
+{
+    testkit::choose(w.modeItem(Mode(mode)));
+    if (oxidation >= 0)
+        testkit::click(w.ui.Ox[size_t(oxidation)]);
+    else
+        testkit::click(w.ui.Z[size_t(n)]);
 }
 
 QList<int> range(int first, int last)
@@ -272,11 +279,7 @@ private slots:
         const int leader = actinoids ? 89 : 57;
         WindowFixture fx;
         MainWindow &w = fx.window();
-        testkit::choose(w.modeItem(Mode(mode)));
-        if (oxidation >= 0)
-            testkit::click(w.ui.Ox[size_t(oxidation)]);
-        else
-            testkit::click(w.ui.Z[size_t(leader)]);
+        colourCell(w, mode, leader, oxidation);
         QCOMPARE(w.ui.Z[size_t(leader)]->backColor(), kept);
         testkit::hover(actinoids ? w.ui.Popis2 : w.ui.Popis1);
         QVERIFY(w.ui.CT_Timer->isActive());
@@ -326,11 +329,7 @@ private slots:
         QFETCH(OleColor, kept);
         WindowFixture fx;
         MainWindow &w = fx.window();
-        testkit::choose(w.modeItem(Mode(mode)));
-        if (oxidation >= 0)
-            testkit::click(w.ui.Ox[size_t(oxidation)]);
-        else
-            testkit::click(w.ui.Z[size_t(number)]);
+        colourCell(w, mode, number, oxidation);
         QCOMPARE(w.ui.Z[size_t(number)]->backColor(), kept);
         testkit::hover(header == QLatin1String("Perioda") ? w.ui.Perioda[size_t(number)] : w.ui.Skupina[size_t(number)]);
         QCOMPARE(w.st.PosledniZ, number);

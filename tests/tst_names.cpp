@@ -207,13 +207,8 @@ private slots:
         testkit::click(w.ui.Z[80]);
         testkit::hover(w.ui.Perioda[2]); // hover marks too go with a new search
         typeText(w, typed);
-        QList<int> withBgrA, withBgrT;
-        for (int i = 1; i <= 109; ++i) {
-            if (w.ui.Z[size_t(i)]->backColor() == w.st.BgrA)
-                withBgrA << i;
-            if (w.ui.Z[size_t(i)]->backColor() == w.st.BgrT)
-                withBgrT << i;
-        }
+        const QList<int> withBgrA = testkit::cellsWithBack(w, w.st.BgrA);
+        const QList<int> withBgrT = testkit::cellsWithBack(w, w.st.BgrT);
         QCOMPARE(withBgrA, selected ? QList<int>{selected} : QList<int>{});
         if (typed.contains(QRegularExpression("[a-zA-Z]")))
             QVERIFY(withBgrT.isEmpty());
@@ -251,13 +246,8 @@ private slots:
         testkit::click(w.ui.Z[80]);
         testkit::hover(w.ui.Perioda[size_t(period)]);
         typeText(w, typed);
-        QList<int> withBgrA, withBgrT;
-        for (int i = 1; i <= 109; ++i) {
-            if (w.ui.Z[size_t(i)]->backColor() == w.st.BgrA)
-                withBgrA << i;
-            if (w.ui.Z[size_t(i)]->backColor() == w.st.BgrT)
-                withBgrT << i;
-        }
+        const QList<int> withBgrA = testkit::cellsWithBack(w, w.st.BgrA);
+        const QList<int> withBgrT = testkit::cellsWithBack(w, w.st.BgrT);
         QCOMPARE(withBgrT, marked);
         QCOMPARE(withBgrA, selected);
     }

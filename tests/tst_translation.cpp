@@ -1,11 +1,11 @@
 #include <QAbstractButton>
 #include <QAction>
-#include <QLibraryInfo>
-#include <QProcess>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTranslator>
 
@@ -281,10 +281,16 @@ void identification(WindowFixture &fx, QStringList &problems)
     look(fx, problems, "identification test, before a game");
     testkit::click(w.ui.CT_stop);
     look(fx, problems, "identification test, a game");
+    // Each refusal says why; the click does not count.
     answer(w, QString(), QString(), 11);
     look(fx, problems, "identification test, no name");
+    answer(w, QStringLiteral("Na"), QString(), 11);
+    look(fx, problems, "identification test, a short name");
+    answer(w, QStringLiteral("Sodík"), QString(), 11);
+    look(fx, problems, "identification test, no symbol");
     answer(w, QStringLiteral("Sodík"), QStringLiteral("Nax"), 11);
     look(fx, problems, "identification test, a long symbol");
+    QCOMPARE(w.ui.Spatne->caption(), QStringLiteral("0"));
     answer(w, QStringLiteral("Draslík"), QStringLiteral("K"), 11);
     look(fx, problems, "identification test, a wrong answer");
     answer(w, QStringLiteral("Fosfor"), QStringLiteral("P"), 11);

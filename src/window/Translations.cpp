@@ -44,6 +44,8 @@ QLocale installOwnTranslation()
         const QLocale locale(language);
         if (locale.language() == QLocale::Czech)
             break; // the program's own language comes first
+        if (locale.language() == QLocale::C)
+            continue;
         const QString file = ownTranslationFile(locale);
         if (file.isEmpty())
             continue;

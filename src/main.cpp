@@ -3,10 +3,12 @@
 #include <cstdio>
 
 #include "app/Run.h"
-#include "window/QtCzech.h"
+#include "window/Translations.h"
 
 namespace {
 
+// The options are for start-up measurements and pictures of the window, not for the program's
+// users, and so the usage and the messages on stderr are English and never translated.
 int usage()
 {
     std::fprintf(stderr,
@@ -26,9 +28,16 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("Alkemo"));
-    if (!installQtCzech())
-        std::fprintf(stderr, "alkemo: Qt's Czech translation (qtbase_cs.qm, package qt6-translations-l10n) "
-                             "is missing; Qt's dialogs stay in English\n");
+    const QLocale language = installOwnTranslation();
+    if (!installQtTranslation(language)) {
+        if (language.language() == QLocale::Czech)
+            std::fprintf(stderr, "alkemo: Qt's Czech translation (qtbase_cs.qm, package qt6-translations-l10n) "
+                                 "is missing; Qt's dialogs stay in English\n");
+        else
+            std::fprintf(stderr, "alkemo: Qt's translation qtbase_%s.qm (package qt6-translations-l10n) is missing; "
+                                 "Qt's dialogs stay in English\n",
+                         qPrintable(language.name()));
+    }
 
     app::RunOptions options;
     const QStringList args = QApplication::arguments();

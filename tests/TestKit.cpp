@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "FormulaScript.h"
-#include "window/QtCzech.h"
+#include "window/Translations.h"
 
 void ScriptedDialogs::message(QWidget *, const QString &text, const QString &title, Icon icon)
 {

@@ -15,6 +15,16 @@
 
 namespace about {
 
+QString urlLead()
+{
+    return QCoreApplication::translate("dlgAbout", "URL               ");
+}
+
+QString emailLead()
+{
+    return QCoreApplication::translate("dlgAbout", "E-mail             ");
+}
+
 QString mailtoAddress()
 {
     return QStringLiteral("mailto:") + kEmail + QStringLiteral("?subject=Alkemo vz. ") + version::text()
@@ -49,13 +59,14 @@ std::vector<layout::ControlSpec> aboutRows()
     // The e-mail line sits right below the web line and is as wide: the boxes must neither cover
     // each other nor cut the address short.
     rows.push_back({.name = "Email", .kind = Kind::TextBox, .left = 265, .top = 2070, .width = 3500, .height = 195,
-                    .tip = " Send Email to Author ", .back = about::kBackColour, .fore = about::kLinkColour,
-                    .cursor = Cursor::Hand, .visible = true});
+                    .tip = QT_TRANSLATE_NOOP("dlgAbout", " Send Email to Author "), .back = about::kBackColour,
+                    .fore = about::kLinkColour, .cursor = Cursor::Hand, .visible = true});
     for (int k = 1; k <= 7; ++k)
         rows.push_back({.name = "Atom", .index = k, .left = 3480, .top = 300, .width = 495, .height = 435,
                         .transparent = true, .picture = pictures::kAtomFrames[k - 1]});
     rows.push_back({.name = "BlankA", .kind = Kind::Button, .left = -240, .top = -240, .width = 75, .height = 195,
-                    .caption = "BlankA", .visible = true});
+                    .caption = "BlankA", .visible = true,
+                    .captionAsIs = true}); // off the window: never seen
     return rows;
 }
 
@@ -88,7 +99,7 @@ void LineShape::paintEvent(QPaintEvent *)
 dlgAbout::dlgAbout(Dialogs &dialogs, QWidget *parent) : MouseEvents<QDialog>(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("dlgAbout"));
-    setWindowTitle(QStringLiteral(" About Aplication"));
+    setWindowTitle(tr(" About Aplication"));
     setModal(true);
     setFixedSize(twips::toPx(kClientWidth), twips::toPx(kClientHeight));
     QPalette p = palette();
@@ -96,7 +107,7 @@ dlgAbout::dlgAbout(Dialogs &dialogs, QWidget *parent) : MouseEvents<QDialog>(par
     setPalette(p);
     setAutoFillBackground(true);
 
-    const layout::ControlMap map = layout::build(this, aboutRows());
+    const layout::ControlMap map = layout::build(this, aboutRows(), "dlgAbout");
     Frame = control<FrameBox>(map, "Frame");
     Info = control<Label>(map, "Info");
     Status = control<Label>(map, "Status");
@@ -120,7 +131,7 @@ dlgAbout::dlgAbout(Dialogs &dialogs, QWidget *parent) : MouseEvents<QDialog>(par
     Info->setTransparent(true);
     Info->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Status->setTransparent(true);
-    URL->setToolTip(QStringLiteral(" Connect to Internet WebSite - ") + about::kWebHost + QLatin1Char(' '));
+    URL->setToolTip(tr(" Connect to Internet WebSite - %1 ").arg(about::kWebHost));
 
     Timer = new QTimer(this);
     Timer->setInterval(kAnimationInterval);
@@ -153,13 +164,12 @@ void showAbout(Dialogs &dialogs, QWidget *parent)
 
 void dlgAbout::Form_Load()
 {
-    Frame->setTitle(QLatin1Char(' ') + kAppTitle + QStringLiteral(" – chemické prvky") + QStringLiteral("  ")
-                    + version::text());
-    Info->setCaption(QStringLiteral("Napsáno v jazyce C++20\nnad knihovnou Qt 6 (Widgets)"));
-    Status->setCaption(QStringLiteral("Zdarma k užívání i šíření ve škole i doma"));
-    AuthorName->setCaption(QStringLiteral("Napsali autoři projektu Alkemo\nDíky všem, kdo hlásí chyby a nápady"));
-    URL->setText(about::kUrlLead + about::kWebPage);
-    Email->setText(about::kEmailLead + about::kEmail);
+    Frame->setTitle(tr(" %1 – chemické prvky  %2").arg(kAppTitle, version::text()));
+    Info->setCaption(tr("Napsáno v jazyce C++20\nnad knihovnou Qt 6 (Widgets)"));
+    Status->setCaption(tr("Zdarma k užívání i šíření ve škole i doma"));
+    AuthorName->setCaption(tr("Napsali autoři projektu Alkemo\nDíky všem, kdo hlásí chyby a nápady"));
+    URL->setText(about::urlLead() + about::kWebPage);
+    Email->setText(about::emailLead() + about::kEmail);
     URL->setCursorPosition(0);
     Email->setCursorPosition(0);
     m_phase = 1;
@@ -259,13 +269,13 @@ void dlgAbout::selectAddress(TextBox *link, int leadLength, int addressLength)
 void dlgAbout::URL_MouseDown(Qt::MouseButton button)
 {
     if (button == Qt::RightButton)
-        selectAddress(URL, int(about::kUrlLead.size()), int(about::kWebPage.size()));
+        selectAddress(URL, int(about::urlLead().size()), int(about::kWebPage.size()));
 }
 
 void dlgAbout::Email_MouseDown(Qt::MouseButton button)
 {
     if (button == Qt::RightButton)
-        selectAddress(Email, int(about::kEmailLead.size()), int(about::kEmail.size()));
+        selectAddress(Email, int(about::emailLead().size()), int(about::kEmail.size()));
 }
 
 void dlgAbout::URL_MouseUp(Qt::MouseButton)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -15,8 +16,9 @@ namespace about {
 inline const QString kWebPage = QStringLiteral("https://alkemo.example.org");
 inline const QString kWebHost = QStringLiteral("alkemo.example.org");
 inline const QString kEmail = QStringLiteral("autori@alkemo.example.org");
-inline const QString kUrlLead = QStringLiteral("URL") + QString(15, QLatin1Char(' '));
-inline const QString kEmailLead = QStringLiteral("E-mail") + QString(13, QLatin1Char(' '));
+// The leads before the addresses, display texts with the blanks that set the addresses apart.
+QString urlLead();
+QString emailLead();
 
 // Links are blue; the one under the pointer is underlined and reddish.
 inline constexpr OleColor kLinkColour = 0xEE0000;
@@ -24,7 +26,8 @@ inline constexpr OleColor kLinkHoverColour = 0x000FAA;
 inline constexpr OleColor kBackColour = 0xC0FFFF;
 inline constexpr OleColor kLineColour = 0x000080;
 
-// The address a new e-mail to the authors is written to, with the version in its subject.
+// The address a new e-mail to the authors is written to, with the version in its subject. The
+// subject is the authors' fixed mark for such mail and stays as it is in every language.
 QString mailtoAddress();
 
 } // namespace about
@@ -48,6 +51,7 @@ private:
 // AboutBox_Click shows it modally; tests create it and call its handlers directly.
 class dlgAbout : public MouseEvents<QDialog>
 {
+    Q_DECLARE_TR_FUNCTIONS(dlgAbout)
 public:
     dlgAbout(Dialogs &dialogs, QWidget *parent = nullptr);
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-const QString kTooLong = QStringLiteral(" Vzorec nemůže být delší! ");
 // Vzorec switches to the small font when its caption has reached this length.
 constexpr int kLongCaption = 36;
 
@@ -35,8 +34,7 @@ void MolarMode::setUp()
         qint16 number = 0;
         DataPrvku(i, st.NazevLat, st.NazevAng, st.NazevNem, st.Ar, configuration, electronegativity, number);
         Label *cell = host.cell(i);
-        cell->setToolTip(host.CeskeNazvy()[size_t(i)] + QStringLiteral(" - ") + numbertext::fromDouble(st.Ar)
-                         + QStringLiteral(" "));
+        cell->setToolTip(tr("%1 - %2 ").arg(host.CeskeNazvy()[size_t(i)], numbertext::fromDouble(st.Ar)));
         if (cell->backColor() == colours.BgrA)
             cell->setBackColor(colours.BgrS);
     }
@@ -127,7 +125,7 @@ void MolarMode::show(const FormulaInput::Echo &echo)
 
 void MolarMode::tooLong()
 {
-    host.message(kTooLong);
+    host.message(tr(" Vzorec nemůže být delší! "));
 }
 
 void MolarMode::shrinkFontIfLong()

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <array>
 
 #include "molar/FormulaInput.h"
@@ -21,6 +22,7 @@ struct MolarControls {
 // few keys, its molar mass shown in Text(8) and put on the clipboard.
 class MolarMode : public ModeUnit
 {
+    Q_DECLARE_TR_FUNCTIONS(MolarMode)
 public:
     // The sizes of Vzorec's font: normal, and for formulas of 36 characters or more.
     static constexpr double kVzorecNormal = 9.75;

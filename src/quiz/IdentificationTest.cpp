@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <QStringList>
 #include <vector>
 
 #include "quiz/FocusOut.h"
@@ -14,10 +15,6 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kInstructions = QStringLiteral(" pro uvedenou Ar doplňte název\r\n"
-                                             "  prvku, jeho značku a klikněte\r\n"
-                                             "  na jeho umístění v tabulce.");
-const QString kWrongPrefix = QStringLiteral("  nesprávně:   ");
 
 // Only elements 11 to 83 are asked, and never technetium or promethium.
 constexpr int kFirstAsked = 11, kLastAsked = 83;
@@ -89,7 +86,7 @@ void IdentificationTest::setUp()
     ui.CT_Ar->setBackColor(colours.BgrS);
     ui.CT_Ar->setForeColor(colours.FontColorZn);
     ui.CT_err->setForeColor(colours.FontColorZn);
-    setErr(kInstructions);
+    setErr(instructions());
 
     for (int i = 1; i <= 109; ++i) {
         Label *cell = host.cell(i);
@@ -113,7 +110,7 @@ void IdentificationTest::setUp()
     if (ui.CT_Ar->isHidden()) {
         ui.CT_obr->show();
         ui.CT_stop->setForeColor(kStartColour);
-        ui.CT_stop->setCaption(QStringLiteral("START!"));
+        ui.CT_stop->setCaption(tr("START!"));
         ui.CT_stop->show();
     }
 }
@@ -139,6 +136,13 @@ void IdentificationTest::end()
     quiz->resetCounters();
     host.questions().Otazka = 0;
     host.focusBlank();
+}
+
+QString IdentificationTest::instructions()
+{
+    return tr(" pro uvedenou Ar doplňte název\r\n"
+              "  prvku, jeho značku a klikněte\r\n"
+              "  na jeho umístění v tabulce.");
 }
 
 void IdentificationTest::showAr()
@@ -195,7 +199,7 @@ void IdentificationTest::CT_err_Change()
 {
     Label *err = ui.CT_err;
     err->setBackColor(err->caption().isEmpty() ? host.windowBackColor() : QuizPanel::kWrong);
-    if (err->caption().startsWith(QLatin1String(" pro ")))
+    if (err->caption() == instructions())
         err->setBackColor(kInstructionsBack);
 }
 
@@ -241,14 +245,14 @@ void IdentificationTest::click(int index, const QString &)
     };
     const QString name = ui.CT_nazev->text();
     if (name.isEmpty())
-        return refuse(QStringLiteral("  musíte zadat název prvku"), ui.CT_nazev);
+        return refuse(tr("  musíte zadat název prvku"), ui.CT_nazev);
     if (name.size() < 3)
-        return refuse(QStringLiteral("  nejkratší název má 3 písmena"), ui.CT_nazev);
+        return refuse(tr("  nejkratší název má 3 písmena"), ui.CT_nazev);
     if (ui.CT_znacka->text().isEmpty())
-        return refuse(QStringLiteral("  musíte zadat značku"), ui.CT_znacka);
+        return refuse(tr("  musíte zadat značku"), ui.CT_znacka);
     if (ui.CT_znacka->text().size() >= 3) {
         ui.CT_znacka->setText(ui.CT_znacka->text().left(2));
-        return refuse(QStringLiteral("  značka má nejvýše 2 písmena"), ui.CT_znacka);
+        return refuse(tr("  značka má nejvýše 2 písmena"), ui.CT_znacka);
     }
     const QString symbol = ui.CT_znacka->text();
 
@@ -277,20 +281,21 @@ void IdentificationTest::click(int index, const QString &)
         quiz->alarmIfImpossible(index);
         askedCell->setBackColor(QuizPanel::kWrong);
         quiz->addWrong();
+        // What was typed wrong, under the correction; a wrong place alone needs no words. Each
+        // argument goes in as it is, so that a "%1" typed as a name stays as typed.
+        QStringList wrongAnswers;
         if (!nameRight)
-            setErr(kWrongPrefix + lower(name));
+            wrongAnswers << lower(name);
         if (!symbolRight)
-            setErr(ui.CT_err->caption().isEmpty() ? kWrongPrefix + symbol
-                                                  : ui.CT_err->caption() + QStringLiteral(" - ") + symbol);
-        // The correction above what was wrong; a wrong place alone needs no words.
-        if (!ui.CT_err->caption().isEmpty())
-            setErr(QStringLiteral("   [") + ui.CT_Ar->caption() + QStringLiteral(" Ar ")
-                   + lower(trimBlanks(storedName)) + QStringLiteral(" - ") + trimBlanks(askedCell->caption())
-                   + QStringLiteral("]") + kCrLf + ui.CT_err->caption() + kCrLf);
+            wrongAnswers << symbol;
+        if (!wrongAnswers.isEmpty())
+            setErr(tr("   [%1 Ar %2 - %3]")
+                       .arg(ui.CT_Ar->caption(), lower(trimBlanks(storedName)), trimBlanks(askedCell->caption()))
+                   + kCrLf + tr("  nesprávně:   %1").arg(wrongAnswers.join(QStringLiteral(" - "))) + kCrLf);
         if (quiz->wrong() == kLosingCount) {
             endOfGame(QuizPanel::kWrong);
             ui.CT_stop->setForeColor(kStopColour);
-            ui.CT_stop->setCaption(QStringLiteral("STOP!"));
+            ui.CT_stop->setCaption(tr("STOP!"));
             ui.CT_stop->show();
             ui.CT_nazev->hide();
             ui.CT_znacka->hide();

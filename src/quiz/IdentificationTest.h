@@ -46,6 +46,8 @@ public:
     void CT_err_Change();
     // Sets the message label's text; its change handler follows.
     void setErr(const QString &text);
+    // What the message label says when a game is about to begin.
+    static QString instructions();
     // Puts the typed symbol into its usual case when the box loses the focus.
     void CT_znacka_LostFocus();
 

@@ -1,6 +1,5 @@
 #include "quiz/PositionTest.h"
 
-#include <QDir>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -176,8 +175,7 @@ void PositionTest::endOfRun()
     const int seconds = results::elapsedSeconds(StartTestu, host.now().time());
     const QString score = results::scoreText(results::score(seconds, wrong, PocetOtazek));
     const double percent = results::percentRight(right, Zodpovezeno);
-    host.message(results::resultText(percent, seconds, score), QStringLiteral("Výsledek"),
-                 Dialogs::Icon::Information);
+    host.message(results::resultText(percent, seconds, score), results::resultTitle(), Dialogs::Icon::Information);
 
     if (!host.logEnabled())
         return;
@@ -191,9 +189,7 @@ void PositionTest::endOfRun()
     record.wrong = quiz->controls().Spatne->caption();
     const QString path = results::logPath();
     if (!results::appendToLog(path, results::encode(results::recordLine(record))))
-        host.message(QStringLiteral("Výsledek testu se nepodařilo zapsat do souboru \u201E%1\u201C.")
-                         .arg(QDir::toNativeSeparators(path)),
-                     QString(), Dialogs::Icon::Exclamation);
+        host.message(results::recordFailedText(path), QString(), Dialogs::Icon::Exclamation);
 }
 
 void PositionTest::PoziceClear()

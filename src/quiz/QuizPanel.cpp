@@ -100,7 +100,7 @@ bool QuizPanel::readCount(double &value) const
 void QuizPanel::notANumber()
 {
     ui.PocetPr->setText(QStringLiteral("30"));
-    host.message(QStringLiteral("Počet musí být číslo!"), QStringLiteral("Upozornění"), Dialogs::Icon::Exclamation);
+    host.message(tr("Počet musí být číslo!"), tr("Upozornění"), Dialogs::Icon::Exclamation);
     ui.PocetPr->setFocus(Qt::OtherFocusReason);
 }
 
@@ -122,5 +122,5 @@ void QuizPanel::alarmIfImpossible(int index)
 {
     const Label *clicked = host.cell(index);
     if (clicked && (clicked->backColor() == host.windowBackColor() || clicked->foreColor() == olecolor::kBlack))
-        host.message(QStringLiteral(" Tak tenthle to přece být nemůže! "), QString(), Dialogs::Icon::Stop);
+        host.message(tr(" Tak tenthle to přece být nemůže! "), QString(), Dialogs::Icon::Stop);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QObject>
 
 #include "window/Controls.h"
@@ -16,6 +17,7 @@ struct QuizControls {
 // What the position test and the identification test have in common.
 class QuizPanel : public QObject
 {
+    Q_DECLARE_TR_FUNCTIONS(QuizPanel)
 public:
     QuizPanel(ModeHost &host, const QuizControls &controls);
 

@@ -1,5 +1,6 @@
 #include "quiz/Results.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <cmath>
@@ -72,10 +73,29 @@ QString numberForm(double value, const QLocale &locale)
     return sign + plainNumber(std::fabs(value), locale) + QLatin1Char(' ');
 }
 
+QString resultTitle()
+{
+    return QCoreApplication::translate("Results", "Výsledek");
+}
+
 QString resultText(double percent, int seconds, const QString &scoreText, const QLocale &locale)
 {
-    return plainNumber(percent, locale) + QStringLiteral(" % správně") + kCrLf + plainNumber(seconds, locale)
-           + QStringLiteral(" sec.") + kCrLf + QStringLiteral("Skóre: ") + scoreText;
+    return QCoreApplication::translate("Results", "%1 % správně").arg(plainNumber(percent, locale)) + kCrLf
+           + QCoreApplication::translate("Results", "%1 sec.").arg(plainNumber(seconds, locale)) + kCrLf
+           + QCoreApplication::translate("Results", "Skóre: %1").arg(scoreText);
+}
+
+QString recordFailedText(const QString &path)
+{
+    return QCoreApplication::translate("Results", "Výsledek testu se nepodařilo zapsat do souboru „%1“.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString clearingFailedText(const QString &path)
+{
+    return QCoreApplication::translate("Results",
+                                       "Log testu se nepodařilo vymazat: do souboru „%1“ nelze zapisovat.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString stampText(const QDateTime &when, const QLocale &locale)
@@ -96,6 +116,8 @@ void tabTo(QString &text, int column)
     }
 }
 
+// The record's words belong to the file, which keeps them in every language; the result box
+// says the same in display texts of its own.
 QString recordLine(const Record &r, const QLocale &locale)
 {
     QString line = r.stamp;

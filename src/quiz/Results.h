@@ -9,6 +9,7 @@
 namespace results {
 
 inline const QString kLogFileName = QStringLiteral("Alkemo.log");
+// The log's header line: the file's text, the same in every language.
 inline const QString kHeader =
     QStringLiteral("Výsledky testování znalosti umístění prvků v periodické tabulce prvků");
 inline const QString kCrLf = QStringLiteral("\r\n");
@@ -39,8 +40,13 @@ QString plainNumber(double value, const QLocale &locale = QLocale());
 // A number in a record: a blank for the sign (or "-"), the plain digits, one trailing blank.
 QString numberForm(double value, const QLocale &locale = QLocale());
 
-// The text of the "Výsledek" box.
+// The title and the text of the "Výsledek" box (display texts, translated in the context "Results").
+QString resultTitle();
 QString resultText(double percent, int seconds, const QString &scoreText, const QLocale &locale = QLocale());
+
+// The messages when a record cannot be appended to the log at `path`, or the log cannot be cleared.
+QString recordFailedText(const QString &path);
+QString clearingFailedText(const QString &path);
 
 // The date and time of a record: the locale's short date, a blank, the clock time with seconds.
 QString stampText(const QDateTime &when, const QLocale &locale = QLocale());

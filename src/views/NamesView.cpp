@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString kClipboardTip = QStringLiteral(" Kliknutím zde se vymaže obsah schránky! ");
-
 QClipboard *clipboard()
 {
     return QGuiApplication::clipboard();
@@ -40,10 +38,10 @@ void NamesView::setUp()
         ui.Text[size_t(i)]->deselect();
     }
     if (host.element().Prvek < 1) {
-        ui.Text[1]->setText(QStringLiteral("  Český název"));
-        ui.Text[2]->setText(QStringLiteral("  Latinský název"));
-        ui.Text[3]->setText(QStringLiteral("  Anglický název"));
-        ui.Text[4]->setText(QStringLiteral("  Německý název"));
+        ui.Text[1]->setText(tr("  Český název"));
+        ui.Text[2]->setText(tr("  Latinský název"));
+        ui.Text[3]->setText(tr("  Anglický název"));
+        ui.Text[4]->setText(tr("  Německý název"));
     } else {
         host.Z_Click(host.element().Prvek);
     }
@@ -51,7 +49,7 @@ void NamesView::setUp()
         flag->show();
     clipboard()->clear();
     ui.Text[8]->clear();
-    ui.Text[8]->setToolTip(kClipboardTip);
+    ui.Text[8]->setToolTip(ui.Frame->toolTip()); // the clipboard box says what its frame says
     ui.Frame->hide();
 }
 

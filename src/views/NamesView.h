@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <array>
 
 #include "window/Controls.h"
@@ -19,6 +20,7 @@ struct NamesControls {
 // any box copies its text to the clipboard and shows the copy in the "Schránka" box.
 class NamesView : public ModeUnit
 {
+    Q_DECLARE_TR_FUNCTIONS(NamesView)
 public:
     NamesView(ModeHost &host, const NamesControls &controls);
     void setUp() override;

@@ -129,6 +129,6 @@ void OxidationView::click(int index, const QString &)
         uncommon = QStringLiteral("  (") + uncommon.mid(2) + QLatin1Char(')');
     caption = caption.mid(1) + uncommon;
     if (caption.isEmpty())
-        caption = QStringLiteral("\u2013 \u2013 \u2013");
+        caption = tr("– – –");
     ui.lblOx->setCaption(caption);
 }

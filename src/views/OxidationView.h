@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <vector>
@@ -18,6 +19,7 @@ struct OxidationControls {
 // numbers of a clicked element.
 class OxidationView : public ModeUnit
 {
+    Q_DECLARE_TR_FUNCTIONS(OxidationView)
 public:
     OxidationView(ModeHost &host, const OxidationControls &controls);
     void setUp() override;

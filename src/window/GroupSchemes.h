@@ -8,7 +8,8 @@ namespace groups {
 enum class Scheme { CAS, IUPAC, IUPACOld };
 
 // The header caption of column `header` (1..18) in `scheme`; "––" (two en dashes) marks the two
-// columns that share the Roman group VIII with the middle one.
+// columns that share the Roman group VIII with the middle one. The captions are chemical notation,
+// the same in every language, and never translated.
 QString caption(Scheme scheme, int header);
 
 inline constexpr Scheme kAllSchemes[] = {Scheme::CAS, Scheme::IUPAC, Scheme::IUPACOld};

@@ -1,7 +1,7 @@
 #include "window/MainWindow.h"
 
 // Typing an element's symbol selects the element. The text typed so far shows in the
-// clipboard box as "Najít: " and the text; any character outside "0".."z" ends the search.
+// clipboard box after "Najít: "; any character outside "0".."z" ends the search.
 void MainWindow::Form_KeyPress(int c)
 {
     if (activeModeHas(ModeTrait::NoKeySearch) || st.Otazka != 0)
@@ -51,5 +51,5 @@ void MainWindow::Form_KeyPress(int c)
 
     ui.Text[8]->show();
     ui.Frame->show();
-    ui.Text[8]->setText(QStringLiteral("Najít: ") + st.searchText);
+    ui.Text[8]->setText(tr("Najít: %1").arg(st.searchText));
 }

@@ -1,5 +1,6 @@
 #include "window/Layout.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -23,7 +24,8 @@ void addCells(std::vector<ControlSpec> &rows)
         ControlSpec cell{.name = "Z", .index = n, .left = at.x(), .top = at.y(), .width = 450, .height = 480,
                          .caption = element ? element->symbol : "", .tip = element ? element->czechName : "",
                          .back = 0x80FFFF, .face = "Arial", .size = 9.75, .bold = true,
-                         .align = Align::Center, .border = true, .cursor = Cursor::Hand, .visible = n > 0};
+                         .align = Align::Center, .border = true, .cursor = Cursor::Hand, .visible = n > 0,
+                         .captionAsIs = true, .tipAsIs = true};
         if (n == 103)
             cell.fore = 0x000000;
         else if (n >= 104 || n == 0)
@@ -39,19 +41,22 @@ void addHeaders(std::vector<ControlSpec> &rows)
     for (int p = 1; p <= 7; ++p)
         rows.push_back({.name = "Perioda", .index = p, .left = 0, .top = kPeriodTops[p - 1], .width = 250,
                         .height = 300, .caption = kPeriodCaptions[p - 1], .transparent = true, .face = "Arial",
-                        .size = 12, .bold = true, .align = Align::Center, .visible = true});
+                        .size = 12, .bold = true, .align = Align::Center, .visible = true, .captionAsIs = true});
 
     rows.push_back({.name = "Popis1", .left = 445, .top = 4170, .width = 1215, .height = 255,
-                    .caption = "Lanthanoidy", .tip = " prvky následující za Lanthanem ", .transparent = true,
+                    .caption = QT_TRANSLATE_NOOP("Layout", "Lanthanoidy"),
+                    .tip = QT_TRANSLATE_NOOP("Layout", " prvky následující za Lanthanem "), .transparent = true,
                     .face = "Arial", .size = 9.75, .bold = true, .visible = true});
     rows.push_back({.name = "Popis2", .left = 445, .top = 4695, .width = 915, .height = 240,
-                    .caption = "Aktinoidy", .tip = " prvky následující za Aktiniem ", .transparent = true,
+                    .caption = QT_TRANSLATE_NOOP("Layout", "Aktinoidy"),
+                    .tip = QT_TRANSLATE_NOOP("Layout", " prvky následující za Aktiniem "), .transparent = true,
                     .face = "Arial", .size = 9.75, .bold = true, .visible = true});
 
+    // The captions are the CAS numerals, notation rather than words; the tooltips are words.
     struct Header { int left, top, height; const char *caption; const char *tip; };
     static const Header kGroups[] = {
-        {340, 5, 255, "IA", " Alkalické kovy "},
-        {820, 5, 255, "IIA", " Kovy alkalických zemin "},
+        {340, 5, 255, "IA", QT_TRANSLATE_NOOP("Layout", " Alkalické kovy ")},
+        {820, 5, 255, "IIA", QT_TRANSLATE_NOOP("Layout", " Kovy alkalických zemin ")},
         {1300, 1550, 255, "IIIB", ""},
         {1780, 1550, 255, "IVB", ""},
         {2260, 1550, 255, "VB", ""},
@@ -62,18 +67,19 @@ void addHeaders(std::vector<ControlSpec> &rows)
         {4660, 1560, 255, "", ""},
         {5140, 1550, 255, "IB", ""},
         {5575, 1550, 255, "IIB", ""},
-        {6100, 5, 300, "IIIA", " Skupina boru "},
-        {6580, 5, 300, "IVA", " Skupina uhlíku "},
-        {7060, 0, 300, "VA", " Skupina dusíku "},
-        {7540, 5, 300, "VIA", " Chalkogeny "},
-        {8020, 5, 300, "VIIA", " Halogeny "},
-        {8500, 5, 300, "VIIIA", " Vzácné plyny "},
+        {6100, 5, 300, "IIIA", QT_TRANSLATE_NOOP("Layout", " Skupina boru ")},
+        {6580, 5, 300, "IVA", QT_TRANSLATE_NOOP("Layout", " Skupina uhlíku ")},
+        {7060, 0, 300, "VA", QT_TRANSLATE_NOOP("Layout", " Skupina dusíku ")},
+        {7540, 5, 300, "VIA", QT_TRANSLATE_NOOP("Layout", " Chalkogeny ")},
+        {8020, 5, 300, "VIIA", QT_TRANSLATE_NOOP("Layout", " Halogeny ")},
+        {8500, 5, 300, "VIIIA", QT_TRANSLATE_NOOP("Layout", " Vzácné plyny ")},
     };
     for (int k = 1; k <= 18; ++k) {
         const Header &h = kGroups[k - 1];
         ControlSpec row{.name = "Skupina", .index = k, .left = h.left, .top = h.top, .width = 450,
                         .height = h.height, .caption = h.caption, .tip = h.tip, .transparent = true,
-                        .face = "Arial", .size = 9.75, .bold = true, .align = Align::Center, .visible = true};
+                        .face = "Arial", .size = 9.75, .bold = true, .align = Align::Center, .visible = true,
+                        .captionAsIs = true};
         if (k == 6)
             row.fore = 0x000000;
         rows.push_back(row);
@@ -84,10 +90,10 @@ void addNamesPanel(std::vector<ControlSpec> &rows)
 {
     struct Flag { const char *name; int top, height; const char *tip; const char *picture; };
     static const Flag kFlags[] = {
-        {"Czech", 495, 165, " Český název ", pictures::kFlagCzech},
-        {"Latin", 690, 165, " Latinský název ", pictures::kFlagLatin},
-        {"English", 885, 165, " Anglický název ", pictures::kFlagEnglish},
-        {"German", 1080, 180, " Německý název ", pictures::kFlagGerman},
+        {"Czech", 495, 165, QT_TRANSLATE_NOOP("Layout", " Český název "), pictures::kFlagCzech},
+        {"Latin", 690, 165, QT_TRANSLATE_NOOP("Layout", " Latinský název "), pictures::kFlagLatin},
+        {"English", 885, 165, QT_TRANSLATE_NOOP("Layout", " Anglický název "), pictures::kFlagEnglish},
+        {"German", 1080, 180, QT_TRANSLATE_NOOP("Layout", " Německý název "), pictures::kFlagGerman},
     };
     for (const Flag &f : kFlags)
         rows.push_back({.name = f.name, .left = 1850, .top = f.top, .width = 255, .height = f.height,
@@ -99,19 +105,21 @@ void addNamesPanel(std::vector<ControlSpec> &rows)
                         .top = kNameTops[i - 1], .width = 1605, .height = 200, .back = kPanelBack});
 
     static const int kDataTops[] = {480, 720, 940};
-    static const char *const kDataCaptions[] = {"Z", "Ar", "E"};
-    static const char *const kDataTips[] = {" Protonové číslo ", " Atomová relativní hmotnost (IUPAC 1995) ",
-                                            " Elektronegativita "};
+    static const char *const kDataCaptions[] = {"Z", "Ar", "E"}; // the quantities' symbols
+    static const char *const kDataTips[] = {QT_TRANSLATE_NOOP("Layout", " Protonové číslo "),
+                                            QT_TRANSLATE_NOOP("Layout", " Atomová relativní hmotnost (IUPAC 1995) "),
+                                            QT_TRANSLATE_NOOP("Layout", " Elektronegativita ")};
     for (int i = 1; i <= 3; ++i) {
         rows.push_back({.name = "Data", .index = i, .left = 3895, .top = kDataTops[i - 1], .width = 495,
                         .height = 200, .caption = kDataCaptions[i - 1], .tip = kDataTips[i - 1],
-                        .transparent = true, .align = Align::Right});
+                        .transparent = true, .align = Align::Right, .captionAsIs = true});
         rows.push_back({.name = "Text", .index = i + 4, .kind = Kind::TextBox, .left = 4555,
                         .top = kDataTops[i - 1], .width = 1200, .height = 200, .back = kPanelBack});
     }
 
     rows.push_back({.name = "Frame", .kind = Kind::Frame, .left = 6560, .top = 300, .width = 1450, .height = 400,
-                    .caption = "Schránka", .tip = " Kliknutím zde se vymaže obsah schránky! ",
+                    .caption = QT_TRANSLATE_NOOP("Layout", "Schránka"),
+                    .tip = QT_TRANSLATE_NOOP("Layout", " Kliknutím zde se vymaže obsah schránky! "),
                     .back = kPanelBack, .fore = 0x555555, .face = "Arial", .size = 6.75});
     rows.push_back({.name = "Text", .index = 8, .kind = Kind::TextBox, .left = 6680, .top = 445, .width = 1250,
                     .height = 200, .back = kPanelBack, .fore = 0x3333AA});
@@ -161,16 +169,17 @@ void addOxidationPanel(std::vector<ControlSpec> &rows)
         rows.push_back({.name = "Ox", .index = k, .kind = Kind::Button,
                         .left = k < 4 ? kNegativeLefts[k] : 3200 + 450 * (k - 4), .top = 350, .width = 380,
                         .height = 300, .caption = kCaptions[k], .back = k < 4 ? 0x8080FFu : 0x80FF80u,
-                        .face = "Arial", .size = 9, .cursor = Cursor::Hand});
+                        .face = "Arial", .size = 9, .cursor = Cursor::Hand, .captionAsIs = true});
     rows.push_back({.name = "lblOx", .left = 2700, .top = 1000, .width = 2000, .height = 250,
-                    .tip = " v závorce neběžná oxidační čísla ", .transparent = true, .face = "Arial",
-                    .size = 9.75, .bold = true, .align = Align::Center});
+                    .tip = QT_TRANSLATE_NOOP("Layout", " v závorce neběžná oxidační čísla "), .transparent = true,
+                    .face = "Arial", .size = 9.75, .bold = true, .align = Align::Center});
 }
 
 void addMolarPanel(std::vector<ControlSpec> &rows)
 {
     rows.push_back({.name = "Vzorec", .left = 1150, .top = 430, .width = 4800, .height = 250, .fore = 0x000000,
                     .transparent = true, .face = "Arial", .size = 9.75, .bold = true, .align = Align::Right});
+    // The keypad's captions are what its keys type into the formula.
     static const char *const kCaptions[] = {"0", "1", "2", "3", "4", "5", "6", "7",
                                             "8", "9", "*", "(", ")", "[", "]"};
     static const int kSignLefts[] = {4550, 4850, 5150, 5450, 5750};
@@ -178,15 +187,19 @@ void addMolarPanel(std::vector<ControlSpec> &rows)
         rows.push_back({.name = "Zn", .index = k, .kind = Kind::Button,
                         .left = k <= 9 ? 1400 + 300 * k : kSignLefts[k - 10], .top = 910, .width = 250,
                         .height = 300, .caption = kCaptions[k], .back = kPanelBack, .face = "Arial",
-                        .size = k >= 11 ? 8.25 : 9.75, .bold = true, .cursor = Cursor::Hand});
+                        .size = k >= 11 ? 8.25 : 9.75, .bold = true, .cursor = Cursor::Hand,
+                        .captionAsIs = true});
     rows.push_back({.name = "MrCl", .kind = Kind::Button, .left = 8120, .top = 390, .width = 290, .height = 300,
-                    .caption = "C", .back = 0xC0C0FF, .face = "Arial", .size = 9.75, .bold = true});
+                    .caption = "C", .back = 0xC0C0FF, .face = "Arial", .size = 9.75, .bold = true,
+                    .captionAsIs = true});
 }
 
 void addPropertiesPanel(std::vector<ControlSpec> &rows)
 {
     static const int kButtonTops[] = {680, 1030, 330};
-    static const char *const kButtonCaptions[] = {"Skupenství", "Radioaktivita", "Doba objevu"};
+    static const char *const kButtonCaptions[] = {QT_TRANSLATE_NOOP("Layout", "Skupenství"),
+                                                  QT_TRANSLATE_NOOP("Layout", "Radioaktivita"),
+                                                  QT_TRANSLATE_NOOP("Layout", "Doba objevu")};
     for (int k = 0; k < 3; ++k)
         rows.push_back({.name = "btnVl", .index = k, .kind = Kind::Button, .left = 1700, .top = kButtonTops[k],
                         .width = 1200, .height = 300, .caption = kButtonCaptions[k], .face = "Arial",
@@ -194,11 +207,16 @@ void addPropertiesPanel(std::vector<ControlSpec> &rows)
 
     struct Legend { int left, top, width; const char *caption; OleColor back; };
     static const Legend kLegends[] = {
-        {3000, 700, 800, "plynné", 0xFFA0A0},     {3900, 700, 800, "kapalné", 0x90EE90},
-        {4800, 700, 800, "pevné", 0x80FFFF},      {3000, 1050, 1000, "radioaktivní", 0xFF80FF},
-        {4100, 1050, 1005, "umělé", 0xFFA0A0},    {3000, 350, 900, "do 1800", 0x80FFFF},
-        {4000, 350, 900, "1800-1849", 0x80C0FF}, {5000, 350, 900, "1850-1899", 0xA0A0FF},
-        {6000, 350, 900, "1900-1949", 0xFF80FF}, {7000, 350, 900, "od 1950", 0xFFA0A0},
+        {3000, 700, 800, QT_TRANSLATE_NOOP("Layout", "plynné"), 0xFFA0A0},
+        {3900, 700, 800, QT_TRANSLATE_NOOP("Layout", "kapalné"), 0x90EE90},
+        {4800, 700, 800, QT_TRANSLATE_NOOP("Layout", "pevné"), 0x80FFFF},
+        {3000, 1050, 1000, QT_TRANSLATE_NOOP("Layout", "radioaktivní"), 0xFF80FF},
+        {4100, 1050, 1005, QT_TRANSLATE_NOOP("Layout", "umělé"), 0xFFA0A0},
+        {3000, 350, 900, QT_TRANSLATE_NOOP("Layout", "do 1800"), 0x80FFFF},
+        {4000, 350, 900, QT_TRANSLATE_NOOP("Layout", "1800-1849"), 0x80C0FF},
+        {5000, 350, 900, QT_TRANSLATE_NOOP("Layout", "1850-1899"), 0xA0A0FF},
+        {6000, 350, 900, QT_TRANSLATE_NOOP("Layout", "1900-1949"), 0xFF80FF},
+        {7000, 350, 900, QT_TRANSLATE_NOOP("Layout", "od 1950"), 0xFFA0A0},
     };
     for (int k = 0; k < 10; ++k) {
         const Legend &l = kLegends[k];
@@ -206,8 +224,8 @@ void addPropertiesPanel(std::vector<ControlSpec> &rows)
                         .caption = l.caption, .back = l.back, .face = "Arial", .align = Align::Center,
                         .border = true, .cursor = k >= 5 ? Cursor::Hand : Cursor::Default};
         if (k == 1) {
-            row.tip = " označené prvky jsou kapalné za normálních podmínek při 20°C, blikající mají bod tání "
-                      "při 28-30°C ";
+            row.tip = QT_TRANSLATE_NOOP("Layout", " označené prvky jsou kapalné za normálních podmínek při 20°C, "
+                                                  "blikající mají bod tání při 28-30°C ");
             row.cursor = Cursor::Help;
         }
         rows.push_back(row);
@@ -219,45 +237,52 @@ void addPositionTestPanel(std::vector<ControlSpec> &rows)
     rows.push_back({.name = "TestP", .left = 2340, .top = 240, .width = 555, .height = 600, .back = kPanelBack,
                     .face = "Arial", .size = 14.25, .align = Align::Center, .border = true});
     rows.push_back({.name = "Pocet", .left = 3960, .top = 270, .width = 1900, .height = 250,
-                    .caption = "počet zkoušených prvků", .transparent = true});
+                    .caption = QT_TRANSLATE_NOOP("Layout", "počet zkoušených prvků"), .transparent = true});
     rows.push_back({.name = "PocetPr", .kind = Kind::TextBox, .left = 3480, .top = 240, .width = 405, .height = 300,
-                    .caption = "30", .back = olecolor::kSystemWindow, .align = Align::Right});
+                    .caption = "30", .back = olecolor::kSystemWindow, .align = Align::Right,
+                    .captionAsIs = true}); // a number
     rows.push_back({.name = "chbLant", .kind = Kind::CheckBox, .left = 3480, .top = 550, .width = 1800,
-                    .height = 300, .caption = "včetně Lanthanoidů ", .back = kPanelBack});
+                    .height = 300, .caption = QT_TRANSLATE_NOOP("Layout", "včetně Lanthanoidů "),
+                    .back = kPanelBack});
     rows.push_back({.name = "chbAct", .kind = Kind::CheckBox, .left = 3480, .top = 850, .width = 1800,
-                    .height = 195, .caption = "včetně Aktinoidů",
-                    .tip = "Vynechány jsou všechny prvky ležící za Aktiniem! (navíc tedy i Rutherdfordium až "
-                           "Meitnerium)",
+                    .height = 195, .caption = QT_TRANSLATE_NOOP("Layout", "včetně Aktinoidů"),
+                    .tip = QT_TRANSLATE_NOOP("Layout", "Vynechány jsou všechny prvky ležící za Aktiniem! (navíc "
+                                                       "tedy i Rutherdfordium až Meitnerium)"),
                     .back = kPanelBack});
     rows.push_back({.name = "Dobre", .left = 2280, .top = 900, .width = 315, .height = 225, .caption = "0",
-                    .back = 0xAAFFAA, .face = "Arial", .size = 9, .bold = true, .align = Align::Center});
+                    .back = 0xAAFFAA, .face = "Arial", .size = 9, .bold = true, .align = Align::Center,
+                    .captionAsIs = true}); // a counter
     rows.push_back({.name = "Spatne", .left = 2620, .top = 900, .width = 315, .height = 225, .caption = "0",
-                    .back = 0xAAAAFF, .face = "Arial", .size = 9, .bold = true, .align = Align::Center});
+                    .back = 0xAAAAFF, .face = "Arial", .size = 9, .bold = true, .align = Align::Center,
+                    .captionAsIs = true}); // a counter
 }
 
 void addIdentificationPanel(std::vector<ControlSpec> &rows)
 {
     rows.push_back({.name = "CT_nazev", .kind = Kind::TextBox, .left = 3100, .top = 300, .width = 2000,
-                    .height = 390, .tip = " vložte název prvku ", .back = olecolor::kSystemWindow,
-                    .face = "Arial", .size = 11.25, .bold = true});
+                    .height = 390, .tip = QT_TRANSLATE_NOOP("Layout", " vložte název prvku "),
+                    .back = olecolor::kSystemWindow, .face = "Arial", .size = 11.25, .bold = true});
     rows.push_back({.name = "CT_znacka", .kind = Kind::TextBox, .left = 5300, .top = 300, .width = 600,
-                    .height = 390, .tip = " vložte značku prvku ", .back = olecolor::kSystemWindow,
-                    .face = "Arial", .size = 11.25, .bold = true, .align = Align::Center});
+                    .height = 390, .tip = QT_TRANSLATE_NOOP("Layout", " vložte značku prvku "),
+                    .back = olecolor::kSystemWindow, .face = "Arial", .size = 11.25, .bold = true,
+                    .align = Align::Center});
     rows.push_back({.name = "CT_Ar", .left = 1600, .top = 350, .width = 1200, .height = 390,
-                    .tip = " atomová relativní hmotnost (IUPAC 2001) ", .transparent = true, .face = "Arial",
-                    .size = 11.25, .bold = true, .align = Align::Center});
+                    .tip = QT_TRANSLATE_NOOP("Layout", " atomová relativní hmotnost (IUPAC 2001) "),
+                    .transparent = true, .face = "Arial", .size = 11.25, .bold = true, .align = Align::Center});
     rows.push_back({.name = "CT_err", .left = 3105, .top = 795, .width = 2805, .height = 630, .back = 0x80FFFF,
                     .face = "Verdana", .size = 8.25, .wordWrap = true});
     rows.push_back({.name = "CT_obr", .left = 3740, .top = 1700, .width = 1935, .height = 1620,
-                    .tip = " pokračovat ", .transparent = true, .cursor = Cursor::Hand,
+                    .tip = QT_TRANSLATE_NOOP("Layout", " pokračovat "), .transparent = true, .cursor = Cursor::Hand,
                     .picture = pictures::kTelevision});
     for (int k = 0; k < 7; ++k)
         rows.push_back({.name = "Atom", .index = k, .left = 4400, .top = 1880, .width = 480, .height = 420,
-                        .tip = " Blahopřejeme ! ", .transparent = true, .picture = pictures::kAtomFrames[k]});
+                        .tip = QT_TRANSLATE_NOOP("Layout", " Blahopřejeme ! "), .transparent = true,
+                        .picture = pictures::kAtomFrames[k]});
     // 300 twips wider than designed, around the same centre: "START!" in bold 11.25 points needs it.
-    rows.push_back({.name = "CT_stop", .left = 4110, .top = 2450, .width = 975, .height = 300, .caption = "STOP!",
-                    .tip = " pokračovat ", .fore = 0xC00000, .transparent = true, .face = "Arial", .size = 11.25,
-                    .bold = true, .align = Align::Center, .cursor = Cursor::Hand});
+    rows.push_back({.name = "CT_stop", .left = 4110, .top = 2450, .width = 975, .height = 300,
+                    .caption = QT_TRANSLATE_NOOP("Layout", "STOP!"), .tip = QT_TRANSLATE_NOOP("Layout", " pokračovat "),
+                    .fore = 0xC00000, .transparent = true, .face = "Arial", .size = 11.25, .bold = true,
+                    .align = Align::Center, .cursor = Cursor::Hand});
 }
 
 std::vector<ControlSpec> makeMainWindow()
@@ -265,10 +290,12 @@ std::vector<ControlSpec> makeMainWindow()
     std::vector<ControlSpec> rows;
     addHeaders(rows);
     rows.push_back({.name = "AboutBox", .left = 5880, .top = 3465, .width = 2760, .height = 240,
-                    .caption = "Alkemo – chemické prvky pro školy", .tip = " About ", .transparent = true,
-                    .align = Align::Center, .cursor = Cursor::About, .visible = true});
+                    .caption = QT_TRANSLATE_NOOP("Layout", "Alkemo – chemické prvky pro školy"),
+                    .tip = QT_TRANSLATE_NOOP("Layout", " About "), .transparent = true, .align = Align::Center,
+                    .cursor = Cursor::About, .visible = true});
     rows.push_back({.name = "Blank", .kind = Kind::TextBox, .left = 1560, .top = -350, .width = 255, .height = 285,
-                    .caption = "Text1", .back = olecolor::kSystemWindow, .visible = true});
+                    .caption = "Text1", .back = olecolor::kSystemWindow, .visible = true,
+                    .captionAsIs = true}); // off the client area: never seen
     addNamesPanel(rows);
     addConfigurationPanel(rows);
     addOxidationPanel(rows);
@@ -328,8 +355,13 @@ const std::vector<ControlSpec> &mainWindow()
     return rows;
 }
 
-ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows)
+ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows, const char *context)
 {
+    auto shown = [context](const char *text, bool asIs) {
+        if (asIs || !*text)
+            return QString::fromUtf8(text);
+        return QCoreApplication::translate(context, text);
+    };
     ControlMap map;
     // Each cursor picture is drawn once and shared by every control that shows it.
     std::optional<QCursor> hand, about;
@@ -344,8 +376,8 @@ ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows)
         font.setBold(row.bold);
         w->setFont(font);
         if (*row.caption) // a new control has no text yet; a text box would lay out its empty text anew
-            setCaption(c, QString::fromUtf8(row.caption));
-        w->setToolTip(QString::fromUtf8(row.tip));
+            setCaption(c, shown(row.caption, row.captionAsIs));
+        w->setToolTip(shown(row.tip, row.tipAsIs));
         if (auto *l = dynamic_cast<Label *>(c)) {
             l->setAlignment(alignment(row.align) | Qt::AlignTop);
             l->setBorder(row.border);

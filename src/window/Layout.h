@@ -20,6 +20,10 @@ enum class Align { Left, Center, Right };
 inline constexpr OleColor kDefaultBack = 0x8000000F; // button face
 inline constexpr OleColor kDefaultFore = olecolor::kSystemWindowText;
 
+// A row's caption and tooltip are display texts: marked with QT_TRANSLATE_NOOP in the context the
+// table is built in and shown translated. A text that is data or notation (an element's symbol or
+// name, a number, a sign, a group numeral, a quantity's symbol) is shown as it stands, as the
+// row's captionAsIs and tipAsIs say; such a text is never looked up in a translation.
 struct ControlSpec {
     const char *name;
     int index = -1; // member of a control array when >= 0
@@ -39,6 +43,8 @@ struct ControlSpec {
     bool wordWrap = false;
     const char *picture = nullptr; // resource path of a picture shown by a label
     bool visible = false;          // panels start hidden
+    bool captionAsIs = false;
+    bool tipAsIs = false;
 };
 
 // Every control of the main window, in creation order (later rows lie above earlier ones).
@@ -50,7 +56,10 @@ using ControlMap = std::map<ControlKey, Control *>;
 // The object name of a control: its design name, and in a control array its index, "Z(11)".
 QString objectName(const QString &name, int index = -1);
 
-// Creates the rows' controls on `client`.
-ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows);
+// The translation context of the main window's table.
+inline constexpr const char *kContext = "Layout";
+
+// Creates the rows' controls on `client`, their display texts translated in `context`.
+ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows, const char *context);
 
 } // namespace layout

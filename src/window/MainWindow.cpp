@@ -104,7 +104,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::buildControls()
 {
-    const layout::ControlMap map = layout::build(m_client, layout::mainWindow());
+    const layout::ControlMap map = layout::build(m_client, layout::mainWindow(), layout::kContext);
     findAll(map, "Z", ui.Z, 0, 109);
     findAll(map, "Perioda", ui.Perioda, 1, 7);
     findAll(map, "Skupina", ui.Skupina, 1, 18);

@@ -54,7 +54,7 @@ QString MainWindow::settingsPath()
 
 void MainWindow::Form_Load()
 {
-    setWindowTitle(QStringLiteral("Alkemo   verze ") + version::text());
+    setWindowTitle(tr("Alkemo   verze %1").arg(version::text()));
 
     takeSettings(st, Settings{});
     ui.mnuLog->setChecked(false);
@@ -209,8 +209,7 @@ void MainWindow::writeSettingsFile()
     }
     if (!ok) {
         file.cancelWriting();
-        message(QStringLiteral("Nastavení se nepodařilo uložit do souboru \u201E%1\u201C.")
-                    .arg(QDir::toNativeSeparators(path)),
+        message(tr("Nastavení se nepodařilo uložit do souboru „%1“.").arg(QDir::toNativeSeparators(path)),
                 QString(), Dialogs::Icon::Exclamation);
     }
 }

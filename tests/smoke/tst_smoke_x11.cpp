@@ -172,14 +172,11 @@ public:
                 return why;
             const QDeadlineTimer attempt(2000);
             while (!attempt.hasExpired()) {
-                QByteArray out;
+                QList<QByteArray> windows;
                 // The main window and, while it is open, the menu.
-                if (QString why = run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid",
-                                                                  QString::number(m_program.processId())},
-                                      &out);
-                    !why.isEmpty())
-                    return failure(why);
-                if (out.trimmed().split('\n').size() > 1)
+                if (QString why = visibleWindows(windows); !why.isEmpty())
+                    return why;
+                if (windows.size() > 1)
                     return {};
                 if (programEnded())
                     return failure(QStringLiteral("the program ended (%1)").arg(exitText()));
@@ -187,6 +184,26 @@ public:
             }
         }
         return failure(QStringLiteral("%1 opened no menu").arg(altKey));
+    }
+
+    // The program's visible windows. xdotool fails with BadWindow when a window goes away while it
+    // looks at it (a menu closing, a dialog replacing it); such a look is simply taken again.
+    QString visibleWindows(QList<QByteArray> &windows)
+    {
+        QString why;
+        for (int look = 0; look < 20; ++look) {
+            QByteArray out;
+            why = run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", QString::number(m_program.processId())},
+                      &out);
+            if (why.isEmpty()) {
+                windows = out.trimmed().split('\n');
+                return {};
+            }
+            if (!why.contains(QLatin1String("BadWindow")))
+                break;
+            QThread::msleep(50);
+        }
+        return failure(why);
     }
 
     // Keys pressed in whatever has the keyboard: an open menu, a dialog the program opened.
@@ -200,14 +217,11 @@ public:
         const QDeadlineTimer deadline(kReactMs);
         QStringList titles;
         while (!deadline.hasExpired()) {
-            QByteArray windows;
-            if (QString why = run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid",
-                                                              QString::number(m_program.processId())},
-                                  &windows);
-                !why.isEmpty())
-                return failure(why);
+            QList<QByteArray> windows;
+            if (QString why = visibleWindows(windows); !why.isEmpty())
+                return why;
             titles.clear();
-            for (const QByteArray &window : windows.trimmed().split('\n')) {
+            for (const QByteArray &window : windows) {
                 QByteArray name;
                 if (run(QStringLiteral("xdotool"), {"getwindowname", QString::fromLatin1(window)}, &name).isEmpty())
                     titles << QString::fromUtf8(name).chopped(name.endsWith('\n') ? 1 : 0);

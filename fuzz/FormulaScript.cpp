@@ -2,6 +2,9 @@
 
 #include "data/PrvkyData.h"
 
+#include <optional>
+#include <utility>
+
 namespace formulascript {
 
 namespace {
@@ -18,6 +21,18 @@ int elementOf(const QString &symbol)
 bool isDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
+}
+
+// The keys one character stands for: the blank, "*" off the keypad, Backspace, and a key the
+// calculator ignores (a letter).
+std::optional<KeyCode> singleKey(QChar c)
+{
+    static constexpr std::pair<char16_t, KeyCode> kKeys[] = {
+        {u' ', KeyCode::Space}, {u'^', KeyCode::Asterisk}, {u'<', KeyCode::Backspace}, {u'?', KeyCode::A}};
+    for (const auto &[character, key] : kKeys)
+        if (c == character)
+            return key;
+    return std::nullopt;
 }
 
 } // namespace
@@ -56,18 +71,9 @@ QList<Step> parse(const QString &script, QString *skipped)
         } else if (QStringLiteral("([)]*").contains(c)) {
             step.kind = Step::Kind::KeypadMark;
             step.mark = QString(c);
-        } else if (c == u' ') {
+        } else if (const std::optional<KeyCode> key = singleKey(c)) {
             step.kind = Step::Kind::Key;
-            step.key = KeyCode::Space;
-        } else if (c == u'^') {
-            step.kind = Step::Kind::Key;
-            step.key = KeyCode::Asterisk;
-        } else if (c == u'<') {
-            step.kind = Step::Kind::Key;
-            step.key = KeyCode::Backspace;
-        } else if (c == u'?') {
-            step.kind = Step::Kind::Key;
-            step.key = KeyCode::A;
+            step.key = *key;
         } else if (c == u'!') {
             step.kind = Step::Kind::ClearButton;
         } else {

@@ -136,7 +136,7 @@ void initApplication()
 {
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    installQtCzech();
+    installQtTranslation(QLocale(QLocale::Czech)); // Qt's texts as users see them
 }
 
 QByteArray readFile(const QString &path)

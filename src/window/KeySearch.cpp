@@ -32,14 +32,16 @@ void MainWindow::Form_KeyPress(int c)
     // So a match on hydrogen, the first cell, keeps the marks there were (the found cell adds
     // its own); a match on any other cell has cleared them before it is shown, and a text that
     // names no element leaves no marks at all.
-    bool found = false;
+    // A second pass before the match would find nothing more to take off, so one is enough.
+    bool found = false, cleared = false;
     for (int i = 1; i <= 109; ++i) {
         if (st.searchText == ui.Z[size_t(i)]->text()) {
             Z_Click(i);
             found = true;
         }
-        if (found)
+        if (found || cleared)
             continue;
+        cleared = true;
         for (int j = 1; j <= 109; ++j) {
             Label *cell = ui.Z[size_t(j)];
             if (cell->backColor() == st.BgrA)

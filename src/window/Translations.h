@@ -17,9 +17,3 @@ QLocale installOwnTranslation();
 // package qt6-translations-l10n). Returns false when it is not installed: Qt's texts then stay
 // English and nothing else changes.
 bool installQtTranslation(const QLocale &locale);
-
-// Qt's own texts in Czech, the program's own language.
-inline bool installQtCzech()
-{
-    return installQtTranslation(QLocale(QLocale::Czech));
-}

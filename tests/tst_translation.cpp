@@ -25,8 +25,9 @@ const QString kOpen = QStringLiteral("\u27E6");
 const QString kClose = QStringLiteral("\u27E7");
 
 // The program's translation contexts; Qt's own are left to Qt's translation.
-const QStringList kContexts = {"Menu",       "Layout",    "MainWindow",         "NamesView", "OxidationView",
-                               "MolarMode",  "QuizPanel", "IdentificationTest", "Results",   "dlgAbout"};
+const QStringList kContexts = {"Menu",      "Layout",    "MainWindow",         "NamesView", "OxidationView",
+                               "MolarMode", "QuizPanel", "IdentificationTest", "Results",   "dlgAbout",
+                               "SpokenNames"};
 
 class MarkingTranslator : public QTranslator
 {
@@ -102,12 +103,18 @@ bool isData(const QString &text)
            || t == QLatin1String("Alkemo") || t == about::kWebPage || t == about::kEmail;
 }
 
-// A shown text passes when what is left of it outside its marked parts is data.
+// A shown text passes when what is left of it outside its marked parts is data. A marked text
+// may hold another one (a translated pattern filled with a translated caption): the innermost
+// are taken away first.
 bool passes(const QString &text)
 {
-    static const QRegularExpression marked(kOpen + QStringLiteral("[^") + kClose + QStringLiteral("]*") + kClose);
+    static const QRegularExpression innermost(kOpen + QStringLiteral("[^") + kOpen + kClose + QStringLiteral("]*")
+                                              + kClose);
     QString rest = text;
-    rest.remove(marked);
+    for (qsizetype before = -1; before != rest.size();) {
+        before = rest.size();
+        rest.remove(innermost);
+    }
     return !rest.contains(kOpen) && !rest.contains(kClose) && isData(rest);
 }
 
@@ -131,7 +138,8 @@ void checkActions(const QList<QAction *> &actions, const QString &where, QString
 }
 
 // Every text a window shows or holds for showing: its title, the captions, texts and tooltips of
-// its controls, hidden ones too, and the items of its menu bar.
+// its controls, hidden ones too, the names a screen reader reads for them, and the items of its
+// menu bar.
 QStringList problemsOf(QWidget *window)
 {
     QStringList problems;
@@ -141,9 +149,10 @@ QStringList problemsOf(QWidget *window)
     };
     check(window->objectName() + QStringLiteral(" title"), window->windowTitle());
     for (QWidget *w : window->findChildren<QWidget *>()) {
+        const QString where = w->objectName();
+        check(where + QStringLiteral(" spoken name"), w->accessibleName()); // the box off the window too
         if (!onWindow(w) || qobject_cast<QMenuBar *>(w) || qobject_cast<QMenu *>(w))
             continue; // the menus are checked by their items
-        const QString where = w->objectName();
         if (auto *label = qobject_cast<QLabel *>(w))
             check(where, label->text());
         else if (auto *box = qobject_cast<QLineEdit *>(w))
@@ -328,6 +337,9 @@ private slots:
         QTest::newRow("a word before a marked text") << "nesprávně: \u27E6Na\u27E7" << false;
         QTest::newRow("a result") << "66,6 % správně" << false;
         QTest::newRow("marked") << "\u27E6Najít: Ca\u27E7" << true;
+        QTest::newRow("marked inside marked") << "\u27E6Oxidační čísla: \u27E6– – –\u27E7\u27E7" << true;
+        QTest::newRow("a word beside marked inside marked") << "\u27E6Vzorec: \u27E6–\u27E7\u27E7 a" << false;
+        QTest::newRow("a mark left open") << "\u27E6Vzorec: \u27E6H2O\u27E7" << false;
         QTest::newRow("marked lines") << "\r\n\u27E6  musíte zadat značku\u27E7\r\n" << true;
         QTest::newRow("a name of the catalogue") << "  Sodík  " << true;
         QTest::newRow("a formula") << "Ca(OH)2" << true;

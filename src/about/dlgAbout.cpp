@@ -55,12 +55,13 @@ std::vector<layout::ControlSpec> aboutRows()
                     .transparent = true, .visible = true});
     rows.push_back({.name = "URL", .kind = Kind::TextBox, .left = 440, .top = 1870, .width = 3500, .height = 195,
                     .back = about::kBackColour, .fore = about::kLinkColour, .cursor = Cursor::Hand,
-                    .visible = true});
+                    .visible = true, .spoken = QT_TRANSLATE_NOOP("dlgAbout", "Webová stránka programu")});
     // The e-mail line sits right below the web line and is as wide: the boxes must neither cover
     // each other nor cut the address short.
     rows.push_back({.name = "Email", .kind = Kind::TextBox, .left = 265, .top = 2070, .width = 3500, .height = 195,
                     .tip = QT_TRANSLATE_NOOP("dlgAbout", " Send Email to Author "), .back = about::kBackColour,
-                    .fore = about::kLinkColour, .cursor = Cursor::Hand, .visible = true});
+                    .fore = about::kLinkColour, .cursor = Cursor::Hand, .visible = true,
+                    .spoken = QT_TRANSLATE_NOOP("dlgAbout", "E-mail autorům")});
     for (int k = 1; k <= 7; ++k)
         rows.push_back({.name = "Atom", .index = k, .left = 3480, .top = 300, .width = 495, .height = 435,
                         .transparent = true, .picture = pictures::kAtomFrames[k - 1]});

@@ -158,6 +158,37 @@ void Label::changeEvent(QEvent *event)
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange && m_border)
         indentLikeAFrame();
+    else if (event->type() == QEvent::PaletteChange)
+        speak();
+}
+
+bool Label::event(QEvent *event)
+{
+    const bool handled = MouseEvents<QLabel>::event(event);
+    if (event->type() == QEvent::ToolTipChange)
+        speak();
+    return handled;
+}
+
+void Label::setText(const QString &text)
+{
+    QLabel::setText(text);
+    speak();
+}
+
+void Label::setSpokenName(SpokenName rule)
+{
+    m_spokenName = std::move(rule);
+    speak();
+}
+
+void Label::speak()
+{
+    if (!m_spokenName)
+        return;
+    const QString name = m_spokenName(*this);
+    if (name != accessibleName())
+        setAccessibleName(name); // tells a screen reader that listens
 }
 
 // A single border is the window frame's black line, whatever colour the text has.

@@ -157,6 +157,12 @@ public:
     explicit Label(QWidget *parent, const Looks &looks = {});
     QString caption() const { return text(); }
     void setCaption(const QString &c) { setText(c); }
+    // The caption; the name a screen reader reads follows it (the QLabel slot is hidden).
+    void setText(const QString &text);
+    // A screen reader's name made from what the label shows, made again whenever its caption,
+    // tooltip or colours change; the name is set only when it comes out different.
+    using SpokenName = std::function<QString(const Label &)>;
+    void setSpokenName(SpokenName rule);
     void setBorder(bool single);
     bool border() const { return m_border; }
     // A text colour that belongs to what the label shows (the arrows of an orbital box), which
@@ -176,13 +182,17 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     const char *m_picturePath = nullptr;
     QSize m_pictureSize;
     void indentLikeAFrame();
 
+    void speak();
+
     CaptionPainter m_captionPainter;
+    SpokenName m_spokenName;
     bool m_border = false;
     bool m_foreColorFixed = false;
 };

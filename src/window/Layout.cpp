@@ -9,6 +9,7 @@
 #include "data/PrvkyData.h"
 #include "window/Controls.h"
 #include "window/Pictures.h"
+#include "window/SpokenNames.h"
 #include "window/TableGeometry.h"
 
 namespace layout {
@@ -41,7 +42,8 @@ void addHeaders(std::vector<ControlSpec> &rows)
     for (int p = 1; p <= 7; ++p)
         rows.push_back({.name = "Perioda", .index = p, .left = 0, .top = kPeriodTops[p - 1], .width = 250,
                         .height = 300, .caption = kPeriodCaptions[p - 1], .transparent = true, .face = "Arial",
-                        .size = 12, .bold = true, .align = Align::Center, .visible = true, .captionAsIs = true});
+                        .size = 12, .bold = true, .align = Align::Center, .visible = true, .captionAsIs = true,
+                        .spoken = QT_TRANSLATE_NOOP("Layout", "Perioda %1")});
 
     rows.push_back({.name = "Popis1", .left = 445, .top = 4170, .width = 1215, .height = 255,
                     .caption = QT_TRANSLATE_NOOP("Layout", "Lanthanoidy"),
@@ -79,7 +81,7 @@ void addHeaders(std::vector<ControlSpec> &rows)
         ControlSpec row{.name = "Skupina", .index = k, .left = h.left, .top = h.top, .width = 450,
                         .height = h.height, .caption = h.caption, .tip = h.tip, .transparent = true,
                         .face = "Arial", .size = 9.75, .bold = true, .align = Align::Center, .visible = true,
-                        .captionAsIs = true};
+                        .captionAsIs = true, .spoken = QT_TRANSLATE_NOOP("Layout", "Skupina %1")};
         if (k == 6)
             row.fore = 0x000000;
         rows.push_back(row);
@@ -88,33 +90,48 @@ void addHeaders(std::vector<ControlSpec> &rows)
 
 void addNamesPanel(std::vector<ControlSpec> &rows)
 {
-    struct Flag { const char *name; int top, height; const char *tip; const char *picture; };
+    struct Flag { const char *name; int top, height; const char *tip; const char *picture, *spoken; };
     static const Flag kFlags[] = {
-        {"Czech", 495, 165, QT_TRANSLATE_NOOP("Layout", " Český název "), pictures::kFlagCzech},
-        {"Latin", 690, 165, QT_TRANSLATE_NOOP("Layout", " Latinský název "), pictures::kFlagLatin},
-        {"English", 885, 165, QT_TRANSLATE_NOOP("Layout", " Anglický název "), pictures::kFlagEnglish},
-        {"German", 1080, 180, QT_TRANSLATE_NOOP("Layout", " Německý název "), pictures::kFlagGerman},
+        {"Czech", 495, 165, QT_TRANSLATE_NOOP("Layout", " Český název "), pictures::kFlagCzech,
+         QT_TRANSLATE_NOOP("Layout", "Vlajka: český název")},
+        {"Latin", 690, 165, QT_TRANSLATE_NOOP("Layout", " Latinský název "), pictures::kFlagLatin,
+         QT_TRANSLATE_NOOP("Layout", "Vlajka: latinský název")},
+        {"English", 885, 165, QT_TRANSLATE_NOOP("Layout", " Anglický název "), pictures::kFlagEnglish,
+         QT_TRANSLATE_NOOP("Layout", "Vlajka: anglický název")},
+        {"German", 1080, 180, QT_TRANSLATE_NOOP("Layout", " Německý název "), pictures::kFlagGerman,
+         QT_TRANSLATE_NOOP("Layout", "Vlajka: německý název")},
     };
     for (const Flag &f : kFlags)
         rows.push_back({.name = f.name, .left = 1850, .top = f.top, .width = 255, .height = f.height,
-                        .tip = f.tip, .transparent = true, .picture = f.picture});
+                        .tip = f.tip, .transparent = true, .picture = f.picture, .spoken = f.spoken});
 
     static const int kNameTops[] = {485, 680, 875, 1085};
+    static const char *const kNames[] = {QT_TRANSLATE_NOOP("Layout", "Český název"),
+                                         QT_TRANSLATE_NOOP("Layout", "Latinský název"),
+                                         QT_TRANSLATE_NOOP("Layout", "Anglický název"),
+                                         QT_TRANSLATE_NOOP("Layout", "Německý název")};
     for (int i = 1; i <= 4; ++i)
         rows.push_back({.name = "Text", .index = i, .kind = Kind::TextBox, .left = 2270,
-                        .top = kNameTops[i - 1], .width = 1605, .height = 200, .back = kPanelBack});
+                        .top = kNameTops[i - 1], .width = 1605, .height = 200, .back = kPanelBack,
+                        .spoken = kNames[i - 1]});
 
     static const int kDataTops[] = {480, 720, 940};
     static const char *const kDataCaptions[] = {"Z", "Ar", "E"}; // the quantities' symbols
     static const char *const kDataTips[] = {QT_TRANSLATE_NOOP("Layout", " Protonové číslo "),
                                             QT_TRANSLATE_NOOP("Layout", " Atomová relativní hmotnost (IUPAC 1995) "),
                                             QT_TRANSLATE_NOOP("Layout", " Elektronegativita ")};
+    // A legend and the box beside it read as the quantity.
+    static const char *const kQuantities[] = {QT_TRANSLATE_NOOP("Layout", "Protonové číslo"),
+                                              QT_TRANSLATE_NOOP("Layout", "Atomová relativní hmotnost"),
+                                              QT_TRANSLATE_NOOP("Layout", "Elektronegativita")};
     for (int i = 1; i <= 3; ++i) {
         rows.push_back({.name = "Data", .index = i, .left = 3895, .top = kDataTops[i - 1], .width = 495,
                         .height = 200, .caption = kDataCaptions[i - 1], .tip = kDataTips[i - 1],
-                        .transparent = true, .align = Align::Right, .captionAsIs = true});
+                        .transparent = true, .align = Align::Right, .captionAsIs = true,
+                        .spoken = kQuantities[i - 1]});
         rows.push_back({.name = "Text", .index = i + 4, .kind = Kind::TextBox, .left = 4555,
-                        .top = kDataTops[i - 1], .width = 1200, .height = 200, .back = kPanelBack});
+                        .top = kDataTops[i - 1], .width = 1200, .height = 200, .back = kPanelBack,
+                        .spoken = kQuantities[i - 1]});
     }
 
     rows.push_back({.name = "Frame", .kind = Kind::Frame, .left = 6560, .top = 300, .width = 1450, .height = 400,
@@ -122,7 +139,8 @@ void addNamesPanel(std::vector<ControlSpec> &rows)
                     .tip = QT_TRANSLATE_NOOP("Layout", " Kliknutím zde se vymaže obsah schránky! "),
                     .back = kPanelBack, .fore = 0x555555, .face = "Arial", .size = 6.75});
     rows.push_back({.name = "Text", .index = 8, .kind = Kind::TextBox, .left = 6680, .top = 445, .width = 1250,
-                    .height = 200, .back = kPanelBack, .fore = 0x3333AA});
+                    .height = 200, .back = kPanelBack, .fore = 0x3333AA,
+                    .spoken = QT_TRANSLATE_NOOP("Layout", "Schránka")});
 }
 
 void addConfigurationPanel(std::vector<ControlSpec> &rows)
@@ -130,7 +148,8 @@ void addConfigurationPanel(std::vector<ControlSpec> &rows)
     rows.push_back({.name = "NazevCfg", .left = 1750, .top = 870, .width = 1395, .height = 255,
                     .transparent = true, .bold = true});
     rows.push_back({.name = "Pr", .left = 1500, .top = 950, .width = 250, .height = 180, .transparent = true,
-                    .face = "Arial", .size = 6.75, .bold = true, .align = Align::Right});
+                    .face = "Arial", .size = 6.75, .bold = true, .align = Align::Right,
+                    .spoken = QT_TRANSLATE_NOOP("Layout", "Protonové číslo %1")});
     for (int i = 1; i <= 20; ++i) {
         ControlSpec box{.name = "Konf", .index = i, .left = 1560 + 235 * (i - 1),
                         .top = i >= 18 ? 465 : (i == 12 ? 480 : 470), .width = 255, .height = 200,
@@ -169,17 +188,20 @@ void addOxidationPanel(std::vector<ControlSpec> &rows)
         rows.push_back({.name = "Ox", .index = k, .kind = Kind::Button,
                         .left = k < 4 ? kNegativeLefts[k] : 3200 + 450 * (k - 4), .top = 350, .width = 380,
                         .height = 300, .caption = kCaptions[k], .back = k < 4 ? 0x8080FFu : 0x80FF80u,
-                        .face = "Arial", .size = 9, .cursor = Cursor::Hand, .captionAsIs = true});
+                        .face = "Arial", .size = 9, .cursor = Cursor::Hand, .captionAsIs = true,
+                        .spoken = QT_TRANSLATE_NOOP("Layout", "Oxidační číslo %1")});
     rows.push_back({.name = "lblOx", .left = 2700, .top = 1000, .width = 2000, .height = 250,
                     .tip = QT_TRANSLATE_NOOP("Layout", " v závorce neběžná oxidační čísla "), .transparent = true,
-                    .face = "Arial", .size = 9.75, .bold = true, .align = Align::Center});
+                    .face = "Arial", .size = 9.75, .bold = true, .align = Align::Center,
+                    .spoken = QT_TRANSLATE_NOOP("Layout", "Oxidační čísla: %1")});
 }
 
 void addMolarPanel(std::vector<ControlSpec> &rows)
 {
     rows.push_back({.name = "Vzorec", .left = 1150, .top = 430, .width = 4800, .height = 250, .fore = 0x000000,
-                    .transparent = true, .face = "Arial", .size = 9.75, .bold = true, .align = Align::Right});
-    // The keypad's captions are what its keys type into the formula.
+                    .transparent = true, .face = "Arial", .size = 9.75, .bold = true, .align = Align::Right,
+                    .spoken = QT_TRANSLATE_NOOP("Layout", "Vzorec: %1")});
+    // The keypad's captions are what its keys type into the formula, and what it reads as.
     static const char *const kCaptions[] = {"0", "1", "2", "3", "4", "5", "6", "7",
                                             "8", "9", "*", "(", ")", "[", "]"};
     static const int kSignLefts[] = {4550, 4850, 5150, 5450, 5750};
@@ -191,7 +213,7 @@ void addMolarPanel(std::vector<ControlSpec> &rows)
                         .captionAsIs = true});
     rows.push_back({.name = "MrCl", .kind = Kind::Button, .left = 8120, .top = 390, .width = 290, .height = 300,
                     .caption = "C", .back = 0xC0C0FF, .face = "Arial", .size = 9.75, .bold = true,
-                    .captionAsIs = true});
+                    .captionAsIs = true, .spoken = QT_TRANSLATE_NOOP("Layout", "Smazat vzorec")});
 }
 
 void addPropertiesPanel(std::vector<ControlSpec> &rows)
@@ -235,12 +257,14 @@ void addPropertiesPanel(std::vector<ControlSpec> &rows)
 void addPositionTestPanel(std::vector<ControlSpec> &rows)
 {
     rows.push_back({.name = "TestP", .left = 2340, .top = 240, .width = 555, .height = 600, .back = kPanelBack,
-                    .face = "Arial", .size = 14.25, .align = Align::Center, .border = true});
+                    .face = "Arial", .size = 14.25, .align = Align::Center, .border = true,
+                    .spoken = QT_TRANSLATE_NOOP("Layout", "Hledaný prvek: %1")});
     rows.push_back({.name = "Pocet", .left = 3960, .top = 270, .width = 1900, .height = 250,
                     .caption = QT_TRANSLATE_NOOP("Layout", "počet zkoušených prvků"), .transparent = true});
     rows.push_back({.name = "PocetPr", .kind = Kind::TextBox, .left = 3480, .top = 240, .width = 405, .height = 300,
                     .caption = "30", .back = olecolor::kSystemWindow, .align = Align::Right,
-                    .captionAsIs = true}); // a number
+                    .captionAsIs = true, // a number
+                    .spoken = QT_TRANSLATE_NOOP("Layout", "Počet zkoušených prvků")});
     rows.push_back({.name = "chbLant", .kind = Kind::CheckBox, .left = 3480, .top = 550, .width = 1800,
                     .height = 300, .caption = QT_TRANSLATE_NOOP("Layout", "včetně Lanthanoidů "),
                     .back = kPanelBack});
@@ -251,29 +275,33 @@ void addPositionTestPanel(std::vector<ControlSpec> &rows)
                     .back = kPanelBack});
     rows.push_back({.name = "Dobre", .left = 2280, .top = 900, .width = 315, .height = 225, .caption = "0",
                     .back = 0xAAFFAA, .face = "Arial", .size = 9, .bold = true, .align = Align::Center,
-                    .captionAsIs = true}); // a counter
+                    .captionAsIs = true, // a counter
+                    .spoken = QT_TRANSLATE_NOOP("Layout", "Správně: %1")});
     rows.push_back({.name = "Spatne", .left = 2620, .top = 900, .width = 315, .height = 225, .caption = "0",
                     .back = 0xAAAAFF, .face = "Arial", .size = 9, .bold = true, .align = Align::Center,
-                    .captionAsIs = true}); // a counter
+                    .captionAsIs = true, // a counter
+                    .spoken = QT_TRANSLATE_NOOP("Layout", "Špatně: %1")});
 }
 
 void addIdentificationPanel(std::vector<ControlSpec> &rows)
 {
     rows.push_back({.name = "CT_nazev", .kind = Kind::TextBox, .left = 3100, .top = 300, .width = 2000,
                     .height = 390, .tip = QT_TRANSLATE_NOOP("Layout", " vložte název prvku "),
-                    .back = olecolor::kSystemWindow, .face = "Arial", .size = 11.25, .bold = true});
+                    .back = olecolor::kSystemWindow, .face = "Arial", .size = 11.25, .bold = true,
+                    .spoken = QT_TRANSLATE_NOOP("Layout", "Název prvku")});
     rows.push_back({.name = "CT_znacka", .kind = Kind::TextBox, .left = 5300, .top = 300, .width = 600,
                     .height = 390, .tip = QT_TRANSLATE_NOOP("Layout", " vložte značku prvku "),
                     .back = olecolor::kSystemWindow, .face = "Arial", .size = 11.25, .bold = true,
-                    .align = Align::Center});
+                    .align = Align::Center, .spoken = QT_TRANSLATE_NOOP("Layout", "Značka prvku")});
     rows.push_back({.name = "CT_Ar", .left = 1600, .top = 350, .width = 1200, .height = 390,
                     .tip = QT_TRANSLATE_NOOP("Layout", " atomová relativní hmotnost (IUPAC 2001) "),
-                    .transparent = true, .face = "Arial", .size = 11.25, .bold = true, .align = Align::Center});
+                    .transparent = true, .face = "Arial", .size = 11.25, .bold = true, .align = Align::Center,
+                    .spoken = QT_TRANSLATE_NOOP("Layout", "Atomová relativní hmotnost: %1")});
     rows.push_back({.name = "CT_err", .left = 3105, .top = 795, .width = 2805, .height = 630, .back = 0x80FFFF,
                     .face = "Verdana", .size = 8.25, .wordWrap = true});
     rows.push_back({.name = "CT_obr", .left = 3740, .top = 1700, .width = 1935, .height = 1620,
                     .tip = QT_TRANSLATE_NOOP("Layout", " pokračovat "), .transparent = true, .cursor = Cursor::Hand,
-                    .picture = pictures::kTelevision});
+                    .picture = pictures::kTelevision, .spoken = QT_TRANSLATE_NOOP("Layout", "Pokračovat")});
     for (int k = 0; k < 7; ++k)
         rows.push_back({.name = "Atom", .index = k, .left = 4400, .top = 1880, .width = 480, .height = 420,
                         .tip = QT_TRANSLATE_NOOP("Layout", " Blahopřejeme ! "), .transparent = true,
@@ -295,7 +323,8 @@ std::vector<ControlSpec> makeMainWindow()
                     .cursor = Cursor::About, .visible = true});
     rows.push_back({.name = "Blank", .kind = Kind::TextBox, .left = 1560, .top = -350, .width = 255, .height = 285,
                     .caption = "Text1", .back = olecolor::kSystemWindow, .visible = true,
-                    .captionAsIs = true}); // off the client area: never seen
+                    .captionAsIs = true, // off the client area: never seen, but it takes the keys
+                    .spoken = QT_TRANSLATE_NOOP("Layout", "Hledání prvku")});
     addNamesPanel(rows);
     addConfigurationPanel(rows);
     addOxidationPanel(rows);
@@ -342,6 +371,22 @@ void setCaption(Control *c, const QString &text)
         f->setTitle(text);
 }
 
+// The control's name for a screen reader: a label whose name tells its caption follows it.
+void speak(Control *c, const QString &spoken)
+{
+    auto *label = dynamic_cast<Label *>(c);
+    if (label && spoken.contains(QLatin1String("%1"))) {
+        label->setSpokenName([spoken](const Label &l) { return spoken::withCaption(spoken, l.caption()); });
+        return;
+    }
+    QString caption;
+    if (label)
+        caption = label->caption();
+    else if (auto *b = dynamic_cast<QAbstractButton *>(c->widget()))
+        caption = b->text();
+    c->widget()->setAccessibleName(spoken::withCaption(spoken, caption));
+}
+
 } // namespace
 
 QString objectName(const QString &name, int index)
@@ -378,6 +423,8 @@ ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows, const ch
         if (*row.caption) // a new control has no text yet; a text box would lay out its empty text anew
             setCaption(c, shown(row.caption, row.captionAsIs));
         w->setToolTip(shown(row.tip, row.tipAsIs));
+        if (*row.spoken)
+            speak(c, shown(row.spoken, false));
         if (auto *l = dynamic_cast<Label *>(c)) {
             l->setAlignment(alignment(row.align) | Qt::AlignTop);
             l->setBorder(row.border);

@@ -45,6 +45,10 @@ struct ControlSpec {
     bool visible = false;          // panels start hidden
     bool captionAsIs = false;
     bool tipAsIs = false;
+    // The name a screen reader reads, a display text like the caption; "%1" in it stands for the
+    // current caption ("Správně: %1"), an empty caption then gives no name. Without one the
+    // control's own text is its name. The element cells' names follow what they show (SpokenNames.h).
+    const char *spoken = "";
 };
 
 // Every control of the main window, in creation order (later rows lie above earlier ones).

@@ -11,6 +11,7 @@
 #include "Version.h"
 #include "window/Layout.h"
 #include "window/Pictures.h"
+#include "window/SpokenNames.h"
 #include "window/Twips.h"
 
 namespace {
@@ -106,6 +107,8 @@ void MainWindow::buildControls()
 {
     const layout::ControlMap map = layout::build(m_client, layout::mainWindow(), layout::kContext);
     findAll(map, "Z", ui.Z, 0, 109);
+    for (int n = 1; n <= 109; ++n)
+        ui.Z[size_t(n)]->setSpokenName(spoken::cellRule(n));
     findAll(map, "Perioda", ui.Perioda, 1, 7);
     findAll(map, "Skupina", ui.Skupina, 1, 18);
     ui.Popis1 = findControl<Label>(map, "Popis1");

@@ -1,0 +1,309 @@
+#include <QAccessible>
+#include <QAction>
+#include <QRegularExpression>
+
+#include "TestKit.h"
+#include "about/dlgAbout.h"
+#include "data/PrvkyData.h"
+
+// What a screen reader reads: the names the controls give through Qt's accessibility interface.
+// A cell names its element as far as the cell shows it; while a test blanks the table, a cell
+// names only its place, so that the test cannot be read out.
+namespace {
+
+Label *cell(MainWindow &w, int i)
+{
+    return w.ui.Z[size_t(i)];
+}
+
+QString spokenName(QWidget *w)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QStringLiteral("(no interface)");
+}
+
+QString spokenName(MainWindow &w, const QString &control)
+{
+    auto *widget = w.findChild<QWidget *>(control);
+    return widget ? spokenName(widget) : QStringLiteral("(no control %1)").arg(control);
+}
+
+// Everything the interface says about a widget, for a look at what it gives away.
+QString everythingSaid(QWidget *w)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    QStringList said;
+    for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value,
+                                QAccessible::Help, QAccessible::Accelerator})
+        said << a->text(t);
+    if (QAccessibleTextInterface *text = a->textInterface())
+        said << text->text(0, text->characterCount());
+    return said.join(QLatin1Char('|'));
+}
+
+// The name of a blanked cell: its place and nothing else.
+const QRegularExpression kPlaceOnly(QStringLiteral(
+    "^Skrytý prvek, (perioda [1-7], skupina ([1-9]|1[0-8])|(lanthanoidy|aktinoidy), ([1-9]|1[0-4])\\. místo)$"));
+
+// Whether what is said about cell n gives its element away: its Czech name anywhere, its symbol
+// as a word, its number as a part of its own.
+QString givenAway(MainWindow &w, int n)
+{
+    const QString said = everythingSaid(cell(w, n));
+    const catalogue::ElementRecord *e = catalogue::record(n);
+    const QString name = QString::fromUtf8(e->czechName).trimmed();
+    if (said.contains(name, Qt::CaseInsensitive))
+        return said + QStringLiteral(" names ") + name;
+    const QRegularExpression symbol(QStringLiteral("\\b%1\\b").arg(QString::fromUtf8(e->symbol)));
+    if (said.contains(symbol))
+        return said + QStringLiteral(" shows ") + QString::fromUtf8(e->symbol);
+    for (const QString &part : said.split(QRegularExpression(QStringLiteral("[,|] *"))))
+        if (part.trimmed() == QString::number(n))
+            return said + QStringLiteral(" numbers ") + QString::number(n);
+    return {};
+}
+
+// Every cell but those in `shown` names only its place and gives nothing away.
+void checkBlanked(MainWindow &w, const QSet<int> &shown)
+{
+    for (int n = 1; n <= 109; ++n) {
+        if (shown.contains(n))
+            continue;
+        const QString name = spokenName(cell(w, n));
+        QVERIFY2(kPlaceOnly.match(name).hasMatch(), qPrintable(QStringLiteral("cell %1: %2").arg(n).arg(name)));
+        const QString away = givenAway(w, n);
+        QVERIFY2(away.isEmpty(), qPrintable(QStringLiteral("cell %1: %2").arg(n).arg(away)));
+    }
+}
+
+// The names of a sample of cells as the table shows them outside the tests.
+void checkShown(MainWindow &w)
+{
+    QCOMPARE(spokenName(cell(w, 1)), QStringLiteral("Vodík, H, 1"));
+    QCOMPARE(spokenName(cell(w, 11)), QStringLiteral("Sodík, Na, 11"));
+    QCOMPARE(spokenName(cell(w, 15)), QStringLiteral("Fosfor, P, 15"));
+    QCOMPARE(spokenName(cell(w, 61)), QStringLiteral("Promethium, Pm, 61"));
+    QCOMPARE(spokenName(cell(w, 100)), QStringLiteral("Fermium, Fm, 100"));
+    QCOMPARE(spokenName(cell(w, 109)), QStringLiteral("Meitnerium, Mt, 109"));
+}
+
+void answer(MainWindow &w, const QString &name, const QString &symbol, int clicked)
+{
+    w.ui.CT_nazev->setText(name);
+    w.ui.CT_znacka->setText(symbol);
+    testkit::click(cell(w, clicked));
+}
+
+// Brings the window into the state a row of the names table is read in.
+void prepare(WindowFixture &fx, Mode mode)
+{
+    MainWindow &w = fx.window();
+    switch (mode) {
+    case Mode::Poz: *fx.services().randoms = {0.0}; break;   // hydrogen first
+    case Mode::CT: *fx.services().randoms = {0.01}; break;   // sodium first
+    default: break;
+    }
+    if (!w.isActive(mode))
+        testkit::choose(w.modeItem(mode));
+    QVERIFY(w.isActive(mode));
+    switch (mode) {
+    case Mode::Eln: testkit::click(cell(w, 26)); break; // iron
+    case Mode::Ox: testkit::click(cell(w, 2)); break;   // helium has none
+    case Mode::Mr:
+        for (int n : {1, 1, 8}) // water
+            testkit::click(cell(w, n));
+        break;
+    case Mode::CT: testkit::click(w.ui.CT_stop); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+class AccessibleTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // A sample of every mode's controls.
+    void names_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        auto row = [](Mode mode, const char *control, const QString &name) {
+            QTest::addRow("%s %s", qPrintable(stavValue(mode)), control) << int(mode) << control << name;
+        };
+        row(Mode::Nazvy, "Blank", "Hledání prvku");
+        row(Mode::Nazvy, "Z(11)", "Sodík, Na, 11");
+        row(Mode::Nazvy, "Perioda(3)", "Perioda 3");
+        row(Mode::Nazvy, "Popis1", "Lanthanoidy");
+        row(Mode::Nazvy, "Czech", "Vlajka: český název");
+        row(Mode::Nazvy, "Text(1)", "Český název");
+        row(Mode::Nazvy, "Text(2)", "Latinský název");
+        row(Mode::Nazvy, "Text(3)", "Anglický název");
+        row(Mode::Nazvy, "Text(4)", "Německý název");
+        row(Mode::Nazvy, "Data(1)", "Protonové číslo");
+        row(Mode::Nazvy, "Text(5)", "Protonové číslo");
+        row(Mode::Nazvy, "Text(6)", "Atomová relativní hmotnost");
+        row(Mode::Nazvy, "Data(3)", "Elektronegativita");
+        row(Mode::Nazvy, "Text(8)", "Schránka");
+        row(Mode::Nazvy, "Frame", "Schránka");
+        row(Mode::Eln, "Pr", "Protonové číslo 26");
+        row(Mode::Eln, "NazevCfg", "Železo:");
+        row(Mode::Ox, "Ox(0)", "Oxidační číslo – 4");
+        row(Mode::Ox, "Ox(11)", "Oxidační číslo + 8");
+        row(Mode::Ox, "lblOx", "Oxidační čísla: – – –");
+        row(Mode::Mr, "Vzorec", "Vzorec: H2O");
+        row(Mode::Mr, "Zn(0)", "0");
+        row(Mode::Mr, "Zn(9)", "9");
+        row(Mode::Mr, "Zn(10)", "*");
+        row(Mode::Mr, "Zn(11)", "(");
+        row(Mode::Mr, "Zn(12)", ")");
+        row(Mode::Mr, "Zn(13)", "[");
+        row(Mode::Mr, "Zn(14)", "]");
+        row(Mode::Mr, "MrCl", "Smazat vzorec");
+        row(Mode::Mr, "Text(8)", "Schránka");
+        row(Mode::Vl, "btnVl(0)", "Skupenství");
+        row(Mode::Vl, "lblVl(1)", "kapalné");
+        row(Mode::Poz, "TestP", "Hledaný prvek: H");
+        row(Mode::Poz, "PocetPr", "Počet zkoušených prvků");
+        row(Mode::Poz, "Pocet", "počet zkoušených prvků");
+        row(Mode::Poz, "chbAct", "včetně Aktinoidů");
+        row(Mode::Poz, "Dobre", "Správně: 0");
+        row(Mode::Poz, "Spatne", "Špatně: 0");
+        row(Mode::Poz, "Z(11)", "Skrytý prvek, perioda 3, skupina 1");
+        row(Mode::Poz, "Z(57)", "Skrytý prvek, perioda 6, skupina 3");
+        row(Mode::Poz, "Z(58)", "Skrytý prvek, lanthanoidy, 1. místo");
+        row(Mode::Poz, "Z(60)", "Skrytý prvek, lanthanoidy, 3. místo");
+        row(Mode::Poz, "Z(92)", "Skrytý prvek, aktinoidy, 3. místo");
+        row(Mode::Poz, "Z(103)", "Skrytý prvek, aktinoidy, 14. místo");
+        row(Mode::Poz, "Z(104)", "Skrytý prvek, perioda 7, skupina 4");
+        row(Mode::CT, "CT_nazev", "Název prvku");
+        row(Mode::CT, "CT_znacka", "Značka prvku");
+        row(Mode::CT, "CT_Ar", "Atomová relativní hmotnost: 22,98977");
+        row(Mode::CT, "CT_obr", "Pokračovat");
+        row(Mode::CT, "Dobre", "Správně: 0");
+        row(Mode::CT, "Z(11)", "Skrytý prvek, perioda 3, skupina 1");
+    }
+
+    void names()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, control);
+        WindowFixture fx;
+        prepare(fx, Mode(mode));
+        QTEST(spokenName(fx.window(), control), "name");
+    }
+
+    // A label whose name tells its caption has none while the caption is empty.
+    void emptyCaptionGivesNoName()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        testkit::choose(w.modeItem(Mode::Mr));
+        QCOMPARE(spokenName(w.ui.Vzorec), QString());
+        testkit::click(cell(w, 6));
+        QCOMPARE(spokenName(w.ui.Vzorec), QStringLiteral("Vzorec: C"));
+        testkit::click(w.ui.MrCl);
+        QCOMPARE(spokenName(w.ui.Vzorec), QString());
+    }
+
+    // Answers reveal cells as the table shows them, the counters are read with their numbers, and
+    // the end of a run and of the test give the table its names back.
+    void positionTest()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        checkShown(w);
+        prepare(fx, Mode::Poz);
+        w.ui.PocetPr->setText(QStringLiteral("3"));
+        checkBlanked(w, {});
+        QCOMPARE(spokenName(w.ui.TestP), QStringLiteral("Hledaný prvek: H"));
+
+        testkit::click(cell(w, 1)); // right
+        QCOMPARE(spokenName(w.ui.Dobre), QStringLiteral("Správně: 1"));
+        QCOMPARE(spokenName(w.ui.Spatne), QStringLiteral("Špatně: 0"));
+        // The symbol shows again on the cell, its name does not (the cell has no tooltip).
+        QCOMPARE(spokenName(cell(w, 1)), QStringLiteral("H, perioda 1, skupina 1"));
+        QCOMPARE(spokenName(w.ui.TestP), QStringLiteral("Hledaný prvek: He"));
+
+        testkit::click(cell(w, 3)); // wrong: helium was asked
+        QCOMPARE(spokenName(w.ui.Dobre), QStringLiteral("Správně: 1"));
+        QCOMPARE(spokenName(w.ui.Spatne), QStringLiteral("Špatně: 1"));
+        QCOMPARE(spokenName(cell(w, 2)), QStringLiteral("He, perioda 1, skupina 18"));
+        checkBlanked(w, {1, 2});
+
+        testkit::click(cell(w, 3)); // lithium, the third answer, ends the run
+        QCOMPARE(fx.dialogs().messages.size(), size_t(1)); // the result
+        QCOMPARE(spokenName(w.ui.Dobre), QStringLiteral("Správně: 0"));
+        checkBlanked(w, {});
+
+        testkit::choose(w.modeItem(Mode::Nazvy));
+        checkShown(w);
+    }
+
+    // The identification test blanks the table; the asked cell shows its name after each answer.
+    void identificationTest()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        prepare(fx, Mode::CT);
+        checkBlanked(w, {});
+
+        answer(w, QStringLiteral("Sodík"), QStringLiteral("Na"), 11);
+        QCOMPARE(spokenName(w.ui.Dobre), QStringLiteral("Správně: 1"));
+        QCOMPARE(spokenName(cell(w, 11)), QStringLiteral("Sodík, Na, 11"));
+        QCOMPARE(spokenName(w.ui.CT_Ar), QStringLiteral("Atomová relativní hmotnost: 30,973761"));
+        checkBlanked(w, {11});
+
+        answer(w, QStringLiteral("Dusík"), QStringLiteral("N"), 7); // phosphorus was asked
+        QCOMPARE(spokenName(w.ui.Spatne), QStringLiteral("Špatně: 1"));
+        QCOMPARE(spokenName(cell(w, 15)), QStringLiteral("Fosfor, P, 15"));
+        checkBlanked(w, {11, 15});
+
+        testkit::choose(w.modeItem(Mode::Nazvy));
+        checkShown(w);
+    }
+
+    // The group headers read as the chosen numbering labels them.
+    void groupHeaders_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("third");
+        QTest::addColumn<QString>("eighth");
+        QTest::newRow("CAS") << "mnuCAS" << "Skupina IIIB" << "Skupina ––";
+        QTest::newRow("IUPAC") << "mnuIUPAC" << "Skupina 3" << "Skupina 8";
+        QTest::newRow("IUPAC old") << "mnuIUPAC_old" << "Skupina IIIA" << "Skupina ––";
+    }
+
+    void groupHeaders()
+    {
+        QFETCH(QString, scheme);
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        for (QAction *item : {w.ui.mnuCAS, w.ui.mnuIUPAC, w.ui.mnuIUPAC_old}) {
+            if (item->objectName() != scheme)
+                continue;
+            testkit::choose(item);
+            QTEST(spokenName(w.ui.Skupina[3]), "third");
+            QTEST(spokenName(w.ui.Skupina[8]), "eighth");
+            QCOMPARE(spokenName(w.ui.Skupina[18]), scheme == "mnuIUPAC" ? QStringLiteral("Skupina 18")
+                                                   : scheme == "mnuCAS" ? QStringLiteral("Skupina VIIIA")
+                                                                        : QStringLiteral("Skupina VIIIB"));
+            return;
+        }
+        QFAIL("no such menu item");
+    }
+
+    // The about window's links say where they lead.
+    void aboutLinks()
+    {
+        WindowFixture fx;
+        dlgAbout d(fx.dialogs(), &fx.window());
+        QCOMPARE(spokenName(d.URL), QStringLiteral("Webová stránka programu"));
+        QCOMPARE(spokenName(d.Email), QStringLiteral("E-mail autorům"));
+    }
+};
+
+ALKEMO_TEST_MAIN(AccessibleTest)
+#include "tst_accessible.moc"

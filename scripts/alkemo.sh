@@ -19,9 +19,10 @@ action="${1:-run}"
 
 # What building and running need; what only the tests and the benchmark need.
 packages=(g++ make cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation qt6-translations-l10n)
-# The font tests choose among the DejaVu faces' many styles (fonts-dejavu-extra).
+# The font tests choose among the DejaVu faces' many styles (fonts-dejavu-extra); the manual page
+# is checked with groff (groff-base) and lexgrog (man-db).
 test_packages=(xvfb xdotool xclip libx11-dev libxtst-dev clang libclang-rt-14-dev fonts-dejavu-extra
-               dpkg-dev desktop-file-utils appstream mmdebstrap dbus-daemon at-spi2-core)
+               dpkg-dev desktop-file-utils appstream mmdebstrap dbus-daemon at-spi2-core groff-base man-db)
 # How each command configures build/: only "test" makes warnings errors.
 case "$action" in
 run) options=(-DBUILD_TESTING=OFF -DALKEMO_WERROR=OFF) ;;

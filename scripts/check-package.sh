@@ -3,7 +3,8 @@
 #
 # Everywhere: builds the package with CPack from the release build in build/ (another build
 # folder may be given as the argument) and inspects it with dpkg-deb: its fields and Depends, the
-# exact list of its files with their owners and modes, its desktop entry and its copyright file.
+# exact list of its files with their owners and modes, its desktop entry, its copyright file and
+# its manual page.
 #
 # In CI (CI=true), or when asked with ALKEMO_PACKAGE_INSTALL=1 (ALKEMO_PACKAGE_INSTALL=0 skips it
 # in CI too), it then also tries the package on a brand-new minimal Debian 12: mmdebstrap makes
@@ -79,18 +80,19 @@ for p in libqt6widgets6 libqt6svg6 fonts-liberation qt6-translations-l10n; do
     grep -qw -- "$p" <<<"$depends" || fail "Depends lacks $p: $depends"
 done
 
-# Exactly the installed files: the program, its menu entry, its icon, its AppStream metadata and
-# its copyright file, all root's, the program executable and the rest only readable by everyone.
+# Exactly the installed files: the program, its menu entry, its icon, its AppStream metadata, its
+# copyright file and its manual page, all root's, the program executable and the rest only
+# readable by everyone.
 contents="$(dpkg-deb --contents "$deb")"
 files="$(awk '$1 !~ /^d/ {print $NF}' <<<"$contents" | sort)"
 entry="$(grep -m1 '^\./usr/share/applications/[^/]*\.desktop$' <<<"$files")" || fail "no desktop entry in $deb"
 id="$(basename "$entry" .desktop)"
 expected="$(printf '%s\n' ./usr/bin/alkemo "./usr/share/applications/$id.desktop" \
     "./usr/share/icons/hicolor/scalable/apps/$id.svg" "./usr/share/metainfo/$id.metainfo.xml" \
-    ./usr/share/doc/alkemo/copyright | sort)"
+    ./usr/share/doc/alkemo/copyright ./usr/share/man/man1/alkemo.1.gz | sort)"
 if [ "$files" != "$expected" ]; then
     diff <(echo "$expected") <(echo "$files") || true
-    fail "$deb holds other files than the installed program, entry, icon, metadata and copyright"
+    fail "$deb holds other files than the installed program, entry, icon, metadata, copyright and manual page"
 fi
 while read -r mode owner _ _ _ path; do
     case "$path" in
@@ -101,7 +103,8 @@ while read -r mode owner _ _ _ path; do
     [ "$mode $owner" = "$wanted root/root" ] || fail "$path is $mode $owner, not $wanted root/root"
 done <<<"$contents"
 
-# The entry and the copyright file as the package holds them, unpacked into a scratch folder.
+# The entry, the copyright file and the manual page as the package holds them, unpacked into a
+# scratch folder.
 dpkg-deb --extract "$deb" "$scratch/deb"
 desktop_file="$scratch/deb/usr/share/applications/$id.desktop"
 validation="$(desktop-file-validate "$desktop_file" 2>&1)" || fail "the desktop entry does not validate: $validation"
@@ -118,6 +121,8 @@ for line in 'Files: *' 'Copyright: The Alkemo authors' 'License: GPL-3.0-or-late
 done
 grep -qF '"/usr/share/common-licenses/GPL-3"' "$copyright" ||
     fail "the copyright file does not point to /usr/share/common-licenses/GPL-3"
+cmp -s "$scratch/deb/usr/share/man/man1/alkemo.1.gz" "$build/packaging/man1/alkemo.1.gz" ||
+    fail "the manual page differs from the one the build compressed (packaging/man1/alkemo.1.gz)"
 echo "check-package: $deb built and inspected in $((SECONDS - began)) s"
 
 if [ "$try_on_fresh_debian" = no ]; then

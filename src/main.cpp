@@ -12,12 +12,17 @@ namespace {
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: alkemo [--snapshot FILE.png | --quit-after-first-paint] [Qt options such as -platform "
-                 "offscreen]\n"
-                 "  --snapshot FILE.png        draw the window to FILE.png and exit\n"
+                 "usage: alkemo [--click NAME]... [--snapshot FILE.png | --quit-after-first-paint]\n"
+                 "              [Qt options such as -platform offscreen]\n"
+                 "  --click NAME               after start-up, click the control or menu item of that object\n"
+                 "                             name (Z(11), btnVl(0), Zn(2), mnuEln, mnuCT ...); repeatable,\n"
+                 "                             in order; exit 2 if it is unknown, hidden or disabled\n"
+                 "  --snapshot FILE.png        draw the window to FILE.png and exit; its random questions come\n"
+                 "                             from a fixed seed, so the same command draws the same picture\n"
                  "  --quit-after-first-paint   exit once the window has been painted the first time, printing\n"
                  "                             when (ns on the monotonic clock); for start-up measurements\n"
-                 "Neither writes Alkemo.ini.\n");
+                 "--snapshot and --quit-after-first-paint never write Alkemo.ini; with --click alone the\n"
+                 "program runs on as usual. A click that opens a dialog waits until it is closed.\n");
     return 2;
 }
 
@@ -46,6 +51,10 @@ int main(int argc, char *argv[])
             if (i + 1 >= args.size())
                 return usage();
             options.snapshotPath = args[++i];
+        } else if (args[i] == QLatin1String("--click")) {
+            if (i + 1 >= args.size())
+                return usage();
+            options.clicks << args[++i];
         } else if (args[i] == QLatin1String("--quit-after-first-paint")) {
             options.quitAfterFirstPaint = true;
         } else if (args[i] == QLatin1String("--help") || args[i] == QLatin1String("-h")) {

@@ -1,3 +1,4 @@
+#include <QProcess>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
@@ -5,8 +6,8 @@
 
 // The installed files, staged in the build tree, seen the way a desktop sees them: the menu
 // entry in share/applications names the command to run and the icon to show, the AppStream
-// metadata in share/metainfo points back at the entry, and share/doc/alkemo/copyright names the
-// licence.
+// metadata in share/metainfo points back at the entry, share/doc/alkemo/copyright names the
+// licence, and man finds the manual page in share/man/man1.
 namespace {
 
 const QString kStage = QStringLiteral(ALKEMO_STAGE_DIR);
@@ -163,6 +164,36 @@ private slots:
         const Metainfo m = readMetainfo(staged(QStringLiteral(ALKEMO_DATADIR "/metainfo/") + m_id + ".metainfo.xml"));
         QCOMPARE(m.projectLicense, QStringLiteral("GPL-3.0-or-later"));
     }
+    // The manual page where man looks for it, compressed as Debian keeps manual pages: gzip
+    // without the file's name or time (the same bytes from every build), in UTF-8, naming the
+    // program's version and every option of its command line.
+    void manualPage()
+    {
+        const QString path = staged(QStringLiteral(ALKEMO_MANDIR "/man1/alkemo.1.gz"));
+        const QByteArray gz = testkit::readFile(path);
+        QVERIFY2(gz.size() > 10, qPrintable(path));
+        QCOMPARE(gz.left(3), QByteArray("\x1f\x8b\x08")); // gzip, deflate
+        QCOMPARE(gz[3] & 0x08, 0);                        // no file name
+        QCOMPARE(gz.mid(4, 4), QByteArray(4, '\0'));      // no time
+        QProcess gunzip;
+        gunzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), path});
+        QVERIFY(gunzip.waitForFinished(30000));
+        QCOMPARE(gunzip.exitCode(), 0);
+        const QString page = QString::fromUtf8(gunzip.readAllStandardOutput());
+        QVERIFY(page.startsWith(QStringLiteral("'\\\" -*- coding: UTF-8 -*-\n.TH ALKEMO 1 ")));
+        const QString version = QStringLiteral("\"Alkemo %1.%2.%3\"")
+                                    .arg(ALKEMO_VERSION_MAJOR)
+                                    .arg(ALKEMO_VERSION_MINOR)
+                                    .arg(ALKEMO_VERSION_REVISION);
+        QVERIFY2(page.section(QLatin1Char('\n'), 1, 1).contains(version), qPrintable(page.section(QLatin1Char('\n'), 1, 1)));
+        QVERIFY(page.contains(QStringLiteral(".SH NÁZEV\nalkemo \\- ")));
+        for (const char *option : {"\\-\\-click", "\\-\\-snapshot", "\\-\\-quit\\-after\\-first\\-paint", "\\-\\-help",
+                                   "\\-platform"})
+            QVERIFY2(page.contains(QLatin1String(option)), option);
+        for (const char *file : {"Alkemo.ini", "Alkemo.log", "GPL\\-3.0\\-or\\-later"})
+            QVERIFY2(page.contains(QLatin1String(file)), file);
+    }
+
 };
 
 ALKEMO_TEST_MAIN(InstalledLayoutTest)

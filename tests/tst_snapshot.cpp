@@ -40,6 +40,107 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath("Alkemo.ini")));
     }
 
+    // --click clicks controls and menu items by their design names, in order, after start-up and
+    // before the picture is drawn. The picture shows it in the colour of a cell, read a few pixels
+    // inside the cell's top-left corner (the design's twips, the client area below the menu bar).
+    void clicksBeforeTheSnapshot_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QPoint>("cellTw");
+        QTest::addColumn<QColor>("colour");
+        const QPoint hydrogen(340, 300), sodium(340, 1320), osmium(3700, 2850), mercury(5620, 2850);
+        const QColor plain(0xFF, 0xFF, 0x80), selected(0xFF, 0x80, 0x80);
+        QTest::newRow("nothing clicked") << QStringList{} << sodium << plain;
+        QTest::newRow("a cell selects sodium") << QStringList{"Z(11)"} << sodium << selected;
+        QTest::newRow("a mode item, then its button: +8 paints osmium")
+            << QStringList{"mnuOx", "Ox(11)"} << osmium << QColor(0x80, 0xFF, 0x80);
+        QTest::newRow("in order: a cell clicked after +8 removes the painting")
+            << QStringList{"mnuOx", "Ox(11)", "Z(1)"} << osmium << plain;
+        QTest::newRow("by state: hydrogen is a gas") << QStringList{"mnuVl", "btnVl(0)"} << hydrogen
+                                                     << QColor(0xA0, 0xA0, 0xFF);
+        QTest::newRow("by state: mercury is liquid") << QStringList{"mnuVl", "btnVl(0)"} << mercury
+                                                     << QColor(0x90, 0xEE, 0x90);
+    }
+
+    void clicksBeforeTheSnapshot()
+    {
+        QFETCH(QStringList, clicks);
+        QTemporaryDir dir;
+        QStringList arguments{"-platform", "offscreen"};
+        for (const QString &name : clicks)
+            arguments << "--click" << name;
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(QStringLiteral(ALKEMO_BINARY), arguments + QStringList{"--snapshot", dir.filePath("w.png")});
+        QVERIFY(p.waitForFinished(30000));
+        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+        const QImage image(dir.filePath("w.png"));
+        QVERIFY(!image.isNull());
+        const int menuBar = image.height() - 5190 / 15;
+        QFETCH(QPoint, cellTw);
+        QTEST(image.pixelColor(cellTw.x() / 15 + 4, menuBar + cellTw.y() / 15 + 4), "colour");
+        QVERIFY(!QFile::exists(dir.filePath("Alkemo.ini")));
+    }
+
+    // A snapshot's random questions come from a fixed seed: the position test asks the same
+    // questions every time, so two runs answering the same way draw the same picture.
+    void theSameCommandDrawsTheSamePicture()
+    {
+        QTemporaryDir dir;
+        QList<QImage> pictures;
+        for (const QString file : {"1.png", "2.png"}) {
+            QProcess p;
+            p.setWorkingDirectory(dir.path());
+            p.start(QStringLiteral(ALKEMO_BINARY), {"-platform", "offscreen", "--click", "mnuPoz", "--click", "Z(1)",
+                                                     "--click", "Z(2)", "--click", "Z(3)", "--snapshot",
+                                                     dir.filePath(file)});
+            QVERIFY(p.waitForFinished(30000));
+            QCOMPARE(p.exitCode(), 0);
+            pictures << QImage(dir.filePath(file));
+            QVERIFY(!pictures.last().isNull());
+        }
+        QCOMPARE(pictures[0], pictures[1]);
+    }
+
+    // A name that no user could click now ends the program with a message and status 2, before
+    // anything is drawn or saved, with or without a snapshot.
+    void clicksThatCannotBeMade_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("message");
+        const QByteArray unknown = "the window has no control or menu item of that name";
+        const QByteArray unclickable = "it is hidden or disabled at that point";
+        QTest::newRow("an unknown name") << QStringList{"--click", "Z(110)", "--snapshot", "w.png"}
+                                         << "--click Z(110): " + unknown;
+        QTest::newRow("an unknown name, no snapshot") << QStringList{"--click", "mnuNothing"}
+                                                      << "--click mnuNothing: " + unknown;
+        QTest::newRow("a hidden control: the spare cell") << QStringList{"--click", "Z(0)", "--snapshot", "w.png"}
+                                                          << "--click Z(0): " + unclickable;
+        QTest::newRow("a hidden control: a button of another mode")
+            << QStringList{"--click", "btnVl(0)", "--snapshot", "w.png"} << "--click btnVl(0): " + unclickable;
+        QTest::newRow("the active mode's item") << QStringList{"--click", "mnuNazvy"}
+                                                << "--click mnuNazvy: " + unclickable;
+        QTest::newRow("an item of a disabled submenu: colours during a test")
+            << QStringList{"--click", "mnuPoz", "--click", "mnuBarvyBgr", "--snapshot", "w.png"}
+            << "--click mnuBarvyBgr: " + unclickable;
+    }
+
+    void clicksThatCannotBeMade()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir dir;
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(QStringLiteral(ALKEMO_BINARY), QStringList{"-platform", "offscreen"} + arguments);
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 2);
+        const QByteArray errors = p.readAllStandardError();
+        QFETCH(QByteArray, message);
+        QVERIFY2(errors.contains("alkemo: " + message), errors.constData());
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
     // Arguments the program does not know end it at once with its usage line, before any window.
     void unknownArguments_data()
     {
@@ -47,6 +148,7 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"--bogus"};
         QTest::newRow("a file name alone") << QStringList{"Alkemo.ini"};
         QTest::newRow("snapshot without a file") << QStringList{"--snapshot"};
+        QTest::newRow("click without a name") << QStringList{"--click"};
     }
 
     void unknownArguments()

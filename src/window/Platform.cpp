@@ -113,9 +113,13 @@ bool DesktopDialogs::openUrl(const QUrl &url)
 
 Services Services::desktop()
 {
+    return desktop(std::uint32_t(QDateTime::currentMSecsSinceEpoch() & 0xFFFFFFFF));
+}
+
+Services Services::desktop(std::uint32_t seed)
+{
     Services s;
-    auto engine = std::make_shared<std::mt19937>(
-        std::uint32_t(QDateTime::currentMSecsSinceEpoch() & 0xFFFFFFFF));
+    auto engine = std::make_shared<std::mt19937>(seed);
     s.random = [engine]() { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
     s.now = []() { return QDateTime::currentDateTime(); };
     return s;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,6 +60,9 @@ struct Services {
 
     // The desktop's dialogs, a generator seeded from the clock and the system clock.
     static Services desktop();
+    // The same with a generator of a fixed seed, so that a run draws the same questions every
+    // time (the window's pictures made with --snapshot).
+    static Services desktop(std::uint32_t seed);
 };
 
 // The application's title, the caption of message boxes that name no title of their own.

@@ -12,6 +12,7 @@
 #include "window/Layout.h"
 #include "window/Pictures.h"
 #include "window/Twips.h"
+#include "window/Zoom.h"
 
 namespace {
 
@@ -75,6 +76,14 @@ MainWindow::MainWindow(std::vector<ModeRow> modes, Services services, QWidget *p
 void MainWindow::start()
 {
     Form_Load();
+    // The saved window size, before the window is first shown; a size too large for the screen
+    // opens at the largest that fits, and the saved one is still kept.
+    if (st.zoom != zoom::kNormal) {
+        const QScreen *s = screen();
+        setZoom(s ? zoom::largestFitting(st.zoom, [this](int percent) { return outerSizeAt(percent); },
+                                         s->availableGeometry().size())
+                  : st.zoom);
+    }
     resize(sizeHint());
 }
 
@@ -88,6 +97,7 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_placed)
         return;
     m_placed = true;
+    watchScreen();
     const QScreen *s = screen();
     if (!s)
         return;

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 
@@ -50,9 +51,13 @@ void MainWindow::setZoom(int percent)
     QToolTip::setFont(scaled(*m_normalToolTipFont, percent));
 
     setUpdatesEnabled(true);
-    if (QLayout *l = layout())
+    if (QLayout *l = layout()) {
         l->invalidate();
+        l->activate();
+    }
     snapBackSize();
+    // The menu bar takes its new height when it handles its font change; the size follows it.
+    QTimer::singleShot(0, this, [this] { snapBackSize(); });
     updateZoomItems();
 }
 
@@ -60,6 +65,7 @@ void MainWindow::chooseZoom(int percent)
 {
     st.zoom = percent;
     setZoom(percent);
+    updateZoomItems(); // the chosen item keeps its mark when chosen again
 }
 
 QSize MainWindow::outerSizeAt(int percent) const

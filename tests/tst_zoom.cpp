@@ -170,6 +170,7 @@ private slots:
     {
         WindowFixture fx;
         MainWindow &w = fx.window();
+        w.ui.mnuZoom->menu()->aboutToShow();
         QVERIFY(!sizeItem(w, 200)->isEnabled());
         w.windowHandle()->setScreen(screenNamed("large"));
         w.move(screenNamed("large")->geometry().topLeft() + QPoint(20, 20));

@@ -103,12 +103,16 @@ void MainWindow::watchScreen()
     QWindow *handle = windowHandle();
     if (!handle)
         return;
+    // The items are first set when the menu opens; working out the sizes costs the start-up
+    // nothing.
     auto follow = [this] {
         disconnect(m_screenWatch);
         if (QScreen *s = screen())
             m_screenWatch = connect(s, &QScreen::availableGeometryChanged, this, [this] { updateZoomItems(); });
-        updateZoomItems();
     };
-    connect(handle, &QWindow::screenChanged, this, follow);
+    connect(handle, &QWindow::screenChanged, this, [this, follow] {
+        follow();
+        updateZoomItems();
+    });
     follow();
 }

@@ -140,6 +140,19 @@ private slots:
         QCOMPARE(checked(), QList<int>({150}));
         testkit::choose(sizeItem(w, 125));
         QCOMPARE(checked(), QList<int>({125}));
+
+        // Dragged to another size, the window snaps back to the new one; maximised, it keeps
+        // the table at the top left.
+        const QSize fixed = w.size();
+        QCOMPARE(fixed.width(), 756);
+        w.resize(900, 600);
+        QTRY_COMPARE(w.size(), fixed);
+        w.showMaximized();
+        QTRY_VERIFY(w.isMaximized());
+        QTest::qWait(20);
+        QVERIFY(w.isMaximized());
+        QCOMPARE(w.client()->geometry(), QRect(0, 0, 756, 433));
+        QCOMPARE(w.client()->mapTo(&w, QPoint(0, 0)), QPoint(0, w.menuBar()->height()));
     }
 
     // On the small screen a window of 175 % (1059 pixels wide) and more does not fit; on the
@@ -397,6 +410,38 @@ private slots:
         QVERIFY(w.ui.CT_Timer->isActive());
         testkit::choose(sizeItem(w, 125));
         QVERIFY(w.ui.CT_Timer->isActive());
+    }
+
+    // A message box stands where Qt puts it over the middle of its window, at any size: as far
+    // from the window's middle at 200 % as at 100 %. Its text keeps the desktop's size, as Qt's
+    // font and colour choosers do.
+    void messageBoxFollowsTheWindowsMiddle()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        DesktopDialogs desktop;
+        auto offsetOfBox = [&](QFont *font) {
+            QRect box;
+            const bool shown = testkit::answerShown(
+                [&] { desktop.message(&w, QStringLiteral("Zkouška"), kAppTitle, Dialogs::Icon::None); },
+                [&](QWidget *dialog) {
+                    box = dialog->frameGeometry();
+                    *font = dialog->font();
+                });
+            return shown ? box.center() - w.frameGeometry().center() : QPoint(9999, 9999);
+        };
+        QFont font;
+        const QPoint atNormal = offsetOfBox(&font);
+        QVERIFY(atNormal != QPoint(9999, 9999));
+        w.setZoom(200);
+        w.windowHandle()->setScreen(screenNamed("large"));
+        w.move(screenNamed("large")->geometry().topLeft() + QPoint(20, 20));
+        QTRY_COMPARE(w.width(), 1210);
+        const QPoint atDouble = offsetOfBox(&font);
+        QVERIFY2((atDouble - atNormal).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1, %2 px from the middle at 200 %, %3, %4 at 100 %")
+                                .arg(atDouble.x()).arg(atDouble.y()).arg(atNormal.x()).arg(atNormal.y())));
+        QCOMPARE(font.pointSizeF(), QApplication::font("QMessageBox").pointSizeF());
     }
 
     // The about window opens at the window's size.

@@ -76,14 +76,6 @@ MainWindow::MainWindow(std::vector<ModeRow> modes, Services services, QWidget *p
 void MainWindow::start()
 {
     Form_Load();
-    // The saved window size, before the window is first shown; a size too large for the screen
-    // opens at the largest that fits, and the saved one is still kept.
-    if (st.zoom != zoom::kNormal) {
-        const QScreen *s = screen();
-        setZoom(s ? zoom::largestFitting(st.zoom, [this](int percent) { return outerSizeAt(percent); },
-                                         s->availableGeometry().size())
-                  : st.zoom);
-    }
     resize(sizeHint());
 }
 
@@ -105,6 +97,18 @@ void MainWindow::showEvent(QShowEvent *event)
     const QSize outer = frameGeometry().size();
     move(qMax(free.left(), free.left() + (free.width() - outer.width()) / 2),
          qMax(free.top(), free.top() + (free.height() - outer.height()) / 2));
+}
+
+// The saved window size, before the window is first shown; a size too large for the screen
+// opens at the largest that fits, and the saved one is still kept.
+void MainWindow::applySavedZoom()
+{
+    if (st.zoom == zoom::kNormal)
+        return;
+    const QScreen *s = screen();
+    setZoom(s ? zoom::largestFitting(st.zoom, [this](int percent) { return outerSizeAt(percent); },
+                                     s->availableGeometry().size())
+              : st.zoom);
 }
 
 MainWindow::~MainWindow()

@@ -261,6 +261,7 @@ private:
     void connectHandlers();
     void applyGroupCaptions(int scheme);
     void readSettingsFile(bool &opened);
+    void applySavedZoom();
     void writeSettingsFile();
     // The unit of the active mode, or null.
     ModeUnit *activeUnit() const;

@@ -65,6 +65,8 @@ void MainWindow::Form_Load()
     readSettingsFile(opened);
     if (!opened)
         ui.mnuCAS->setChecked(true);
+    // Before the fonts below: they are then set once, at the window's size.
+    applySavedZoom();
 
     for (int i = 1; i <= 8; ++i)
         ui.Text[size_t(i)]->setBackColor(st.Bgr);

@@ -1,6 +1,7 @@
 // The floor for a Qt Widgets program on this machine: an application in the Fusion style with a
 // main window of Alkemo's size and a menu bar holding two menus, nothing else. Started with
-// --quit-after-first-paint it leaves after its first paint exactly as Alkemo does.
+// --quit-after-first-paint it leaves after its first paint exactly as Alkemo does; with --zoom N
+// it is N percent of that size, its fonts too, as Alkemo at the window size N.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -17,14 +18,22 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Bare window"));
 
     bool quitAfterFirstPaint = false;
+    int zoom = twips::kNormalPercent;
     const QStringList args = QApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--quit-after-first-paint")) {
             quitAfterFirstPaint = true;
+        } else if (args[i] == QLatin1String("--zoom") && i + 1 < args.size() && args[i + 1].toInt() >= 100) {
+            zoom = args[++i].toInt();
         } else {
-            std::fprintf(stderr, "usage: bare_window [--quit-after-first-paint] [Qt options]\n");
+            std::fprintf(stderr, "usage: bare_window [--quit-after-first-paint] [--zoom PERCENT] [Qt options]\n");
             return 2;
         }
+    }
+    if (zoom != twips::kNormalPercent) {
+        QFont font = QApplication::font();
+        font.setPointSizeF(twips::points(font.pointSizeF(), zoom));
+        QApplication::setFont(font);
     }
 
     QMainWindow window;
@@ -35,7 +44,7 @@ int main(int argc, char *argv[])
     help->addAction(QStringLiteral("O &programu"));
 
     auto *client = new QWidget(&window);
-    client->setMinimumSize(twips::toPx(twips::kClientWidth), twips::toPx(twips::kClientHeight));
+    client->setMinimumSize(twips::toPx(twips::kClientWidth, zoom), twips::toPx(twips::kClientHeight, zoom));
     window.setCentralWidget(client);
     window.setFixedSize(window.sizeHint());
 

@@ -1,4 +1,6 @@
-// Start-up benchmark of Alkemo against the bare window, then the interaction benchmark.
+// Start-up benchmark of Alkemo against the bare window, at the normal window size and at 200 %
+// (Alkemo.ini asking for it, the bare window started with --zoom 200), then the interaction
+// benchmark.
 //
 // Each program is started as a child process with --quit-after-first-paint, alternating between
 // the two (which one goes first alternates too), in a temporary working directory without
@@ -98,8 +100,9 @@ std::vector<char *> environmentFor(const std::string &platform, std::vector<std:
     return env;
 }
 
-// Starts `path` with --quit-after-first-paint and waits for it.
-Run runOnce(const std::string &path, const std::string &platform, const std::string &errorLog)
+// Starts `path` with --quit-after-first-paint and `extra` arguments, and waits for it.
+Run runOnce(const std::string &path, const std::vector<std::string> &extra, const std::string &platform,
+            const std::string &errorLog)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -114,11 +117,15 @@ Run runOnce(const std::string &path, const std::string &platform, const std::str
     std::vector<std::string> envStorage;
     std::vector<char *> env = environmentFor(platform, envStorage);
     std::string flag = "--quit-after-first-paint";
-    char *argv[] = {const_cast<char *>(path.c_str()), flag.data(), nullptr};
+    std::vector<std::string> args = extra;
+    std::vector<char *> argv = {const_cast<char *>(path.c_str()), flag.data()};
+    for (std::string &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
 
     pid_t pid = 0;
     const double start = nowNs();
-    const int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, env.data());
+    const int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (rc != 0)
@@ -186,11 +193,11 @@ std::string loadAverage()
     return s.substr(0, cut);
 }
 
-void printStartup(const Program &bare, const Program &alkemo, const Options &o)
+void printStartup(const Program &bare, const Program &alkemo, const Options &o, int zoom)
 {
-    std::printf("\nStart-up: spawn -> first paint -> exit, platform %s, %zu runs each after %d warm-up, "
+    std::printf("\nStart-up at %d %%: spawn -> first paint -> exit, platform %s, %zu runs each after %d warm-up, "
                 "alternating\n\n",
-                o.platform.c_str(), alkemo.runs.size(), o.warmup);
+                zoom, o.platform.c_str(), alkemo.runs.size(), o.warmup);
     std::printf("%-22s %12s %12s %12s %12s %12s %12s\n", "", "paint min", "paint med", "exit min", "exit med",
                 "RSS min", "RSS med");
     std::printf("%-22s %12s %12s %12s %12s %12s %12s\n", "", "ms", "ms", "ms", "ms", "MiB", "MiB");
@@ -288,25 +295,52 @@ int main(int argc, char **argv)
 
     std::printf("Load average before: %s\n", loadAverage().c_str());
     std::fflush(stdout);
-    Program bare{"bare Qt window", o.bare, {}};
-    Program alkemo{"Alkemo", o.alkemo, {}};
-    for (int round = 0; round < o.warmup + o.runs; ++round) {
-        Program *order[2] = {&bare, &alkemo};
-        if (round % 2)
-            std::swap(order[0], order[1]);
-        for (Program *p : order) {
-            const Run r = runOnce(p->path, o.platform, errorLog);
-            if (round >= o.warmup)
-                p->runs.push_back(r);
+    // At 200 % the window must fit the screen, or Alkemo opens smaller: the offscreen platform's
+    // own screen (800 × 600) is replaced by a large one.
+    const std::string screenFile = std::string(dir) + "/screen.json";
+    const std::string zoomedPlatform =
+        o.platform == "offscreen" ? "offscreen:configfile=" + screenFile : o.platform;
+    for (const int zoom : {100, 200}) {
+        const bool zoomed = zoom != 100;
+        if (zoomed) {
+            FILE *ini = std::fopen("Alkemo.ini", "wb");
+            FILE *screen = std::fopen(screenFile.c_str(), "wb");
+            if (!ini || !screen)
+                fail("cannot write Alkemo.ini or the screen description");
+            std::fputs("Zoom: 200\r\n", ini);
+            std::fputs("{\"windowFrameMargins\": false, \"screens\": [{\"name\": \"large\", \"x\": 0, \"y\": 0, "
+                       "\"width\": 2560, \"height\": 1440, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n",
+                       screen);
+            std::fclose(ini);
+            std::fclose(screen);
         }
-    }
-    struct stat st{};
-    if (stat("Alkemo.ini", &st) == 0)
-        fail("Alkemo wrote Alkemo.ini although --quit-after-first-paint must not");
+        const std::vector<std::string> bareArgs =
+            zoomed ? std::vector<std::string>{"--zoom", std::to_string(zoom)} : std::vector<std::string>{};
+        const std::string &platform = zoomed ? zoomedPlatform : o.platform;
+        Program bare{"bare Qt window", o.bare, {}};
+        Program alkemo{"Alkemo", o.alkemo, {}};
+        for (int round = 0; round < o.warmup + o.runs; ++round) {
+            Program *order[2] = {&bare, &alkemo};
+            if (round % 2)
+                std::swap(order[0], order[1]);
+            for (Program *p : order) {
+                const Run r = runOnce(p->path, p == &bare ? bareArgs : std::vector<std::string>{}, platform, errorLog);
+                if (round >= o.warmup)
+                    p->runs.push_back(r);
+            }
+        }
+        struct stat st{};
+        if (!zoomed && stat("Alkemo.ini", &st) == 0)
+            fail("Alkemo wrote Alkemo.ini although --quit-after-first-paint must not");
+        if (zoomed && (stat("Alkemo.ini", &st) != 0 || st.st_size != 11))
+            fail("Alkemo changed Alkemo.ini although --quit-after-first-paint must not");
+        unlink("Alkemo.ini");
+        unlink(screenFile.c_str());
 
-    printStartup(bare, alkemo, o);
-    std::printf("Load average after: %s\n", loadAverage().c_str());
-    std::fflush(stdout);
+        printStartup(bare, alkemo, o, zoom);
+        std::printf("Load average after: %s\n", loadAverage().c_str());
+        std::fflush(stdout);
+    }
 
     int rc = 0;
     if (!o.startupOnly) {

@@ -155,10 +155,11 @@ private slots:
         };
         QCOMPARE(texts(w.ui.mnuTest), QStringList({"umístění v tabulce", "hodina pravdy (ČT)"}));
         QCOMPARE(texts(w.ui.mnuOptions),
-                 QStringList({"Písmo", "Barvy", "&Log testu", "&Vymazat log", "O&značení skupin"}));
+                 QStringList({"Písmo", "Barvy", "&Log testu", "&Vymazat log", "O&značení skupin", "Velikost &okna"}));
         QCOMPARE(texts(w.ui.mnuBarvy0), QStringList({"Políčko pozadí", "Políčko po kliknutí", "Políčko průběžně",
                                                      "Pozadí", "Písmo značky", "Písmo ostatní"}));
         QCOMPARE(texts(w.ui.mnuGr), QStringList({"IUPAC", "IUPAC starý", "CAS"}));
+        QCOMPARE(texts(w.ui.mnuZoom), QStringList({"100 %", "125 %", "150 %", "175 %", "200 %", "250 %", "300 %"}));
         QVERIFY(w.ui.mnuLog->isCheckable() && w.ui.mnuCAS->isCheckable());
         // The log switch is the handler's alone: one choice toggles it once.
         testkit::choose(w.ui.mnuLog);

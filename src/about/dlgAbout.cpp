@@ -88,21 +88,38 @@ LineShape::LineShape(QWidget *parent, int x1, int y1, int x2, int y2, OleColor c
     setGeometry(r.x(), r.y(), qMax(1, r.width() + 1), qMax(1, r.height() + 1));
 }
 
+// A wider line keeps its first pixel row or column where the thin one runs.
+void LineShape::setZoom(int percent)
+{
+    m_zoom = percent;
+    const int w = twips::lineWidth(percent);
+    const QRect r = twips::rect(qMin(m_x1, m_x2), qMin(m_y1, m_y2), qAbs(m_x2 - m_x1), qAbs(m_y2 - m_y1), percent);
+    setGeometry(r.x(), r.y(), qMax(w, r.width() + w), qMax(w, r.height() + w));
+    update();
+}
+
 void LineShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(olecolor::toQColor(m_colour));
     const QPoint origin = pos();
-    painter.drawLine(twips::toPx(m_x1) - origin.x(), twips::toPx(m_y1) - origin.y(), twips::toPx(m_x2) - origin.x(),
-                     twips::toPx(m_y2) - origin.y());
+    const QPoint from(twips::toPx(m_x1, m_zoom) - origin.x(), twips::toPx(m_y1, m_zoom) - origin.y());
+    const QPoint to(twips::toPx(m_x2, m_zoom) - origin.x(), twips::toPx(m_y2, m_zoom) - origin.y());
+    if (m_zoom == twips::kNormalPercent) {
+        painter.setPen(olecolor::toQColor(m_colour));
+        painter.drawLine(from, to);
+        return;
+    }
+    // Whole pixels: the line as a filled band from its start to its end.
+    const int w = twips::lineWidth(m_zoom);
+    painter.fillRect(QRect(from, to).normalized().adjusted(0, 0, w - 1, w - 1), olecolor::toQColor(m_colour));
 }
 
-dlgAbout::dlgAbout(Dialogs &dialogs, QWidget *parent) : MouseEvents<QDialog>(parent), m_dialogs(dialogs)
+dlgAbout::dlgAbout(Dialogs &dialogs, QWidget *parent, int zoom) : MouseEvents<QDialog>(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("dlgAbout"));
     setWindowTitle(tr(" About Aplication"));
     setModal(true);
-    setFixedSize(twips::toPx(kClientWidth), twips::toPx(kClientHeight));
+    setFixedSize(twips::toPx(kClientWidth, zoom), twips::toPx(kClientHeight, zoom));
     QPalette p = palette();
     p.setColor(QPalette::Window, olecolor::toQColor(about::kBackColour));
     setPalette(p);
@@ -121,6 +138,12 @@ dlgAbout::dlgAbout(Dialogs &dialogs, QWidget *parent) : MouseEvents<QDialog>(par
     Line = new LineShape(this, 180, 1230, 4000, 1230, about::kLineColour);
     Line->setObjectName(QStringLiteral("Line"));
     Line->show();
+    if (zoom != twips::kNormalPercent) {
+        for (QObject *child : children())
+            if (auto *c = dynamic_cast<Control *>(child))
+                c->setZoom(zoom);
+        Line->setZoom(zoom);
+    }
 
     // The links can be selected and copied, not edited.
     for (TextBox *link : {URL, Email}) {
@@ -157,9 +180,9 @@ dlgAbout::dlgAbout(Dialogs &dialogs, QWidget *parent) : MouseEvents<QDialog>(par
     Form_Load();
 }
 
-void showAbout(Dialogs &dialogs, QWidget *parent)
+void showAbout(Dialogs &dialogs, QWidget *parent, int zoom)
 {
-    dlgAbout about(dialogs, parent);
+    dlgAbout about(dialogs, parent, zoom);
     about.exec();
 }
 
@@ -216,9 +239,9 @@ void dlgAbout::Timer_Timer()
 
 void dlgAbout::setLinkLook(TextBox *link, bool hover)
 {
-    QFont f = link->font();
+    QFont f = link->designFont();
     f.setUnderline(hover);
-    link->setFont(f);
+    link->setDesignFont(f);
     link->setForeColor(hover ? about::kLinkHoverColour : about::kLinkColour);
 }
 

@@ -32,11 +32,12 @@ QString mailtoAddress();
 
 } // namespace about
 
-// A straight line between two points given in twips.
+// A straight line between two points given in twips, as wide as a border at the window's size.
 class LineShape : public QWidget
 {
 public:
     LineShape(QWidget *parent, int x1, int y1, int x2, int y2, OleColor colour);
+    void setZoom(int percent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -44,6 +45,7 @@ protected:
 private:
     int m_x1, m_y1, m_x2, m_y2;
     OleColor m_colour;
+    int m_zoom = 100;
 };
 
 // The about window: name and version, how the program is built, its terms, the credit, a link
@@ -53,7 +55,8 @@ class dlgAbout : public MouseEvents<QDialog>
 {
     Q_DECLARE_TR_FUNCTIONS(dlgAbout)
 public:
-    dlgAbout(Dialogs &dialogs, QWidget *parent = nullptr);
+    // Opened at the main window's size, `zoom` percent of the design.
+    dlgAbout(Dialogs &dialogs, QWidget *parent = nullptr, int zoom = 100);
 
     FrameBox *Frame = nullptr;
     Label *Info = nullptr, *Status = nullptr, *AuthorName = nullptr;
@@ -93,5 +96,5 @@ private:
     int m_phase = 1;
 };
 
-// Shows the about window modally; it lives only while it is shown.
-void showAbout(Dialogs &dialogs, QWidget *parent);
+// Shows the about window modally at the main window's size; it lives only while it is shown.
+void showAbout(Dialogs &dialogs, QWidget *parent, int zoom = 100);

@@ -38,7 +38,7 @@ void wire(MainWindow &w)
     // Every cell click, in any mode, ends the calculator's digit entry.
     QObject::connect(&w, &MainWindow::cellClicked, &molar(w), &MolarMode::clearDigitFlag);
     QObject::connect(&identification(w), &IdentificationTest::newGameRequested, &w, [&w] { mnuCT_Click(w); });
-    QObject::connect(&w, &MainWindow::aboutRequested, &w, [&w] { showAbout(*w.services().dialogs, &w); });
+    QObject::connect(&w, &MainWindow::aboutRequested, &w, [&w] { showAbout(*w.services().dialogs, &w, w.zoom()); });
     QObject::connect(&w, &MainWindow::logClearRequested, &w, [&w] { results::clearLogAsked(w); });
 }
 

@@ -136,11 +136,11 @@ void MolarMode::shrinkFontIfLong()
 
 void MolarMode::setFontSize(double points)
 {
-    QFont font = ui.Vzorec->font();
+    QFont font = ui.Vzorec->designFont();
     if (font.pointSizeF() == points)
         return;
     font.setPointSizeF(points);
-    ui.Vzorec->setFont(font);
+    ui.Vzorec->setDesignFont(font);
 }
 
 void MolarMode::showMass(double m)

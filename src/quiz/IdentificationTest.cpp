@@ -10,7 +10,6 @@
 #include "window/ModeHost.h"
 #include "window/NumberText.h"
 #include "window/TickTimer.h"
-#include "window/Twips.h"
 
 namespace {
 
@@ -65,9 +64,9 @@ IdentificationTest::IdentificationTest(ModeHost &host, const IdentificationContr
 
     // The frames of the win animation are shown on the television's screen; clicks go through
     // to the television.
-    m_animation = new QLabel(ui.client);
+    m_animation = new Label(ui.client, Looks{.transparent = true});
     m_animation->setObjectName(QStringLiteral("CT_animation"));
-    m_animation->setGeometry(twips::rect(4350, 2380, 480, 420));
+    m_animation->setGeometryTw(4350, 2380, 480, 420);
     m_animation->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_animation->hide();
 }

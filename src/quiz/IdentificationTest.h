@@ -73,5 +73,5 @@ private:
     ModeHost &host;
     IdentificationControls ui;
     std::shared_ptr<QuizPanel> quiz;
-    QLabel *m_animation = nullptr;
+    Label *m_animation = nullptr; // a control, so that it grows with the window
 };

@@ -31,7 +31,7 @@ void paintOrbitalBox(QPainter &painter, const Label &box)
 {
     const QString caption = box.caption();
     orbital::paintArrows(painter, box.rect(), caption.contains(kUpArrow), caption.contains(kDownArrow),
-                         olecolor::toQColor(box.foreColor()));
+                         olecolor::toQColor(box.foreColor()), box.zoom());
 }
 
 } // namespace
@@ -98,10 +98,10 @@ void ConfigView::click(int index, const QString &configuration)
         box->setBorder(false);
         box->setTransparent(true);
         box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        QFont font = box->font();
+        QFont font = box->designFont();
         font.setPointSizeF(7);
         font.setBold(false);
-        box->setFont(font);
+        box->setDesignFont(font);
         box->setGeometryTw(box->leftTw(), 460, box->widthTw(), 200);
         box->setCaptionPainter({});
         box->setForeColorFixed(false);
@@ -122,7 +122,7 @@ void ConfigView::El_Konf(int &K, int &J, int &X, int &E, int N)
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPointSizeF(9);
     titleFont.setBold(true);
-    title->setFont(titleFont);
+    title->setDesignFont(titleFont);
     title->setForeColor(host.colours().FontColor);
     title->setTransparent(true);
     title->setCaption(ui.Konfig[size_t(J + 2)]->caption());

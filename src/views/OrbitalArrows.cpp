@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "window/Twips.h"
+
 namespace orbital {
 namespace {
 
@@ -25,7 +27,7 @@ void paintArrow(QPainter &painter, int left, int top, int bottom, int stroke, in
 
 } // namespace
 
-void paintArrows(QPainter &painter, const QRect &box, bool up, bool down, const QColor &colour)
+void paintArrows(QPainter &painter, const QRect &box, bool up, bool down, const QColor &colour, int zoomPercent)
 {
     if (!up && !down)
         return;
@@ -42,9 +44,10 @@ void paintArrows(QPainter &painter, const QRect &box, bool up, bool down, const 
     const int height = qRound(box.height() * ratio);
     // Whole device pixels at every scale, rounded down where the scale is fractional, so that two
     // arrows keep clear of each other and of the border.
-    const int unit = std::max(1, int(ratio));
-    const int border = int(std::ceil(ratio));
-    const int stroke = std::max(2, int(2 * ratio));
+    const qreal scale = ratio * zoomPercent / twips::kNormalPercent;
+    const int unit = std::max(1, int(scale));
+    const int border = int(std::ceil(twips::lineWidth(zoomPercent) * ratio));
+    const int stroke = std::max(2, int(2 * scale));
     const int spread = 2 * unit;           // the head reaches this far beyond each side of the stroke
     const int pitch = stroke + 2 * spread; // from one stroke to the next: the heads side by side
     const int top = border + unit;

@@ -86,7 +86,31 @@ void Control::setGeometryTw(int left, int top, int width, int height)
     m_top = top;
     m_width = width;
     m_height = height;
-    m_self->setGeometry(twips::rect(left, top, width, height));
+    m_self->setGeometry(twips::rect(left, top, width, height, m_zoom));
+}
+
+void Control::setDesignFont(const QFont &font)
+{
+    m_designFont = font;
+    m_hasDesignFont = true;
+    if (m_zoom == twips::kNormalPercent || font.pointSizeF() <= 0) {
+        m_self->setFont(font);
+        return;
+    }
+    QFont shown = font;
+    shown.setPointSizeF(twips::points(font.pointSizeF(), m_zoom));
+    m_self->setFont(shown);
+}
+
+void Control::setZoom(int percent)
+{
+    if (percent == m_zoom)
+        return;
+    m_zoom = percent;
+    m_self->setGeometry(twips::rect(m_left, m_top, m_width, m_height, m_zoom));
+    if (m_hasDesignFont)
+        setDesignFont(m_designFont);
+    zoomChanged();
 }
 
 namespace {
@@ -142,10 +166,27 @@ void Label::setBorder(bool single)
     if (m_border == single)
         return;
     m_border = single;
-    const int margin = single ? 1 : 0;
-    setContentsMargins(margin, margin, margin, margin);
+    applyBorderMargins();
     indentLikeAFrame();
     update();
+}
+
+void Label::applyBorderMargins()
+{
+    const int margin = m_border ? twips::lineWidth(zoom()) : 0;
+    setContentsMargins(margin, margin, margin, margin);
+}
+
+// A picture is drawn afresh from its source at the new size.
+void Label::zoomChanged()
+{
+    if (m_border)
+        applyBorderMargins();
+    if (m_picturePath) {
+        setPixmap(QPixmap());
+        if (isVisible())
+            picture();
+    }
 }
 
 void Label::indentLikeAFrame()
@@ -203,11 +244,11 @@ void Label::paintEvent(QPaintEvent *event)
     if (border()) {
         // Four filled edges: the same pixels as an outline, at a fraction of the cost.
         QPainter painter(this);
-        const int w = width(), h = height();
-        painter.fillRect(0, 0, w, 1, Qt::black);
-        painter.fillRect(0, h - 1, w, 1, Qt::black);
-        painter.fillRect(0, 1, 1, h - 2, Qt::black);
-        painter.fillRect(w - 1, 1, 1, h - 2, Qt::black);
+        const int w = width(), h = height(), b = twips::lineWidth(zoom());
+        painter.fillRect(0, 0, w, b, Qt::black);
+        painter.fillRect(0, h - b, w, b, Qt::black);
+        painter.fillRect(0, b, b, h - 2 * b, Qt::black);
+        painter.fillRect(w - b, b, b, h - 2 * b, Qt::black);
     }
 }
 
@@ -230,8 +271,17 @@ void Label::setPicture(const char *path, QSize size)
 
 QPixmap Label::picture()
 {
-    if (m_picturePath && pixmap().isNull())
-        setPixmap(pictures::render(m_picturePath, m_pictureSize));
+    if (m_picturePath && pixmap().isNull()) {
+        if (zoom() == twips::kNormalPercent) {
+            setPixmap(pictures::render(m_picturePath, m_pictureSize));
+        } else {
+            // Drawn at the label's own size in device pixels, crisp on any screen.
+            const qreal ratio = devicePixelRatioF();
+            QPixmap drawn = pictures::render(m_picturePath, size() * ratio);
+            drawn.setDevicePixelRatio(ratio);
+            setPixmap(drawn);
+        }
+    }
     return pixmap();
 }
 
@@ -262,14 +312,14 @@ Button::Button(QWidget *parent, const Looks &looks)
 
 namespace {
 
-// One ring of a button's edge, a whole logical pixel wide: `topLeft` along the top and left sides,
-// `bottomRight` along the bottom and right sides.
-void edgeRing(QPainter &painter, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
+// One ring of a button's edge, `w` whole logical pixels wide: `topLeft` along the top and left
+// sides, `bottomRight` along the bottom and right sides.
+void edgeRing(QPainter &painter, const QRect &r, const QColor &topLeft, const QColor &bottomRight, int w)
 {
-    painter.fillRect(r.left(), r.top(), r.width() - 1, 1, topLeft);
-    painter.fillRect(r.left(), r.top() + 1, 1, r.height() - 2, topLeft);
-    painter.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
-    painter.fillRect(r.right(), r.top(), 1, r.height() - 1, bottomRight);
+    painter.fillRect(r.left(), r.top(), r.width() - w, w, topLeft);
+    painter.fillRect(r.left(), r.top() + w, w, r.height() - 2 * w, topLeft);
+    painter.fillRect(r.left(), r.bottom() - w + 1, r.width(), w, bottomRight);
+    painter.fillRect(r.right() - w + 1, r.top(), w, r.height() - w, bottomRight);
 }
 
 } // namespace
@@ -287,13 +337,15 @@ void Button::paintEvent(QPaintEvent *)
     const QPalette &pal = option.palette;
     const bool sunken = option.state & (QStyle::State_Sunken | QStyle::State_On);
     const QRect all = rect();
+    const int w = twips::lineWidth(zoom());
+    const QRect inner = all.adjusted(w, w, -w, -w);
     painter.fillRect(all, pal.button());
     if (sunken) {
-        edgeRing(painter, all, pal.color(QPalette::Shadow), pal.color(QPalette::Light));
-        edgeRing(painter, all.adjusted(1, 1, -1, -1), pal.color(QPalette::Dark), pal.color(QPalette::Button));
+        edgeRing(painter, all, pal.color(QPalette::Shadow), pal.color(QPalette::Light), w);
+        edgeRing(painter, inner, pal.color(QPalette::Dark), pal.color(QPalette::Button), w);
     } else {
-        edgeRing(painter, all, pal.color(QPalette::Light), pal.color(QPalette::Shadow));
-        edgeRing(painter, all.adjusted(1, 1, -1, -1), pal.color(QPalette::Button), pal.color(QPalette::Dark));
+        edgeRing(painter, all, pal.color(QPalette::Light), pal.color(QPalette::Shadow), w);
+        edgeRing(painter, inner, pal.color(QPalette::Button), pal.color(QPalette::Dark), w);
     }
 
     const QStyleOptionButton whole = option;

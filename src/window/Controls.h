@@ -139,6 +139,19 @@ public:
     void setGeometryTw(int left, int top, int width, int height);
     void setLeftTw(int left) { setGeometryTw(left, m_top, m_width, m_height); }
 
+    // The font as designed, its size in the design's points; the control shows it at the
+    // window's size (points × zoom).
+    void setDesignFont(const QFont &font);
+    QFont designFont() const { return m_hasDesignFont ? m_designFont : m_self->font(); }
+
+    // The window's size in percent of the design: geometry, font and lines follow it.
+    int zoom() const { return m_zoom; }
+    void setZoom(int percent);
+
+protected:
+    // What a kind of control redraws at a new size (a picture, a border's width).
+    virtual void zoomChanged() {}
+
 private:
     void applyPalette();
 
@@ -149,6 +162,9 @@ private:
     OleColor m_fore = olecolor::kSystemWindowText;
     bool m_transparent = false;
     int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+    int m_zoom = 100;
+    QFont m_designFont;
+    bool m_hasDesignFont = false;
 };
 
 class Label : public MouseEvents<QLabel>, public Control
@@ -183,8 +199,10 @@ protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
+    void zoomChanged() override;
 
 private:
+    void applyBorderMargins();
     const char *m_picturePath = nullptr;
     QSize m_pictureSize;
     void indentLikeAFrame();

@@ -68,7 +68,7 @@ void MainWindow::mnuPismo_Click()
 {
     Pismo();
     auto apply = [this](Label *label, double size) {
-        QFont f = label->font();
+        QFont f = label->designFont();
         if (f.family() != st.fontName)
             f.setFamily(st.fontName);
         if (f.pointSizeF() != size)
@@ -77,8 +77,8 @@ void MainWindow::mnuPismo_Click()
             f.setBold(st.bold);
         if (f.italic() != st.italic)
             f.setItalic(st.italic);
-        if (f != label->font())
-            label->setFont(f);
+        if (f != label->designFont())
+            label->setDesignFont(f);
     };
     for (int i = 1; i <= 109; ++i)
         apply(ui.Z[size_t(i)], st.fontSize);

@@ -419,7 +419,7 @@ ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows, const ch
         QFont font(QString::fromLatin1(row.face));
         font.setPointSizeF(row.size);
         font.setBold(row.bold);
-        w->setFont(font);
+        c->setDesignFont(font);
         if (*row.caption) // a new control has no text yet; a text box would lay out its empty text anew
             setCaption(c, shown(row.caption, row.captionAsIs));
         w->setToolTip(shown(row.tip, row.tipAsIs));

@@ -13,6 +13,7 @@
 #include "window/Pictures.h"
 #include "window/SpokenNames.h"
 #include "window/Twips.h"
+#include "window/Zoom.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_placed)
         return;
     m_placed = true;
+    watchScreen();
     const QScreen *s = screen();
     if (!s)
         return;
@@ -96,6 +98,18 @@ void MainWindow::showEvent(QShowEvent *event)
     const QSize outer = frameGeometry().size();
     move(qMax(free.left(), free.left() + (free.width() - outer.width()) / 2),
          qMax(free.top(), free.top() + (free.height() - outer.height()) / 2));
+}
+
+// The saved window size, before the window is first shown; a size too large for the screen
+// opens at the largest that fits, and the saved one is still kept.
+void MainWindow::applySavedZoom()
+{
+    if (st.zoom == zoom::kNormal)
+        return;
+    const QScreen *s = screen();
+    setZoom(s ? zoom::largestFitting(st.zoom, [this](int percent) { return outerSizeAt(percent); },
+                                     s->availableGeometry().size())
+              : st.zoom);
 }
 
 MainWindow::~MainWindow()

@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "window/Controls.h"
@@ -63,6 +64,8 @@ struct Ui {
             *mnuBarvaZn = nullptr, *mnuBarvaP = nullptr;
     QAction *mnuLog = nullptr, *mnuLogClear = nullptr, *mnuGr = nullptr;
     QAction *mnuIUPAC = nullptr, *mnuIUPAC_old = nullptr, *mnuCAS = nullptr;
+    QAction *mnuZoom = nullptr;
+    std::array<QAction *, 7> mnuZoomSizes{}; // one check item a window size, as zoom::kPercents
     QAction *mnuAutor = nullptr;
 };
 
@@ -75,6 +78,9 @@ struct FormState : ColourRoles, CurrentElement, TestQuestions {
     double fontSize = 10;
     bool bold = false;
     bool italic = false;
+    // The window size the user chose, in percent; the window may show a smaller one that fits
+    // the screen, and this one is still kept.
+    int zoom = 100;
 
     std::array<QString, 111> CeskeNazvy; // the cells' tooltips as they were at start-up
 
@@ -208,6 +214,20 @@ public:
     void AboutBox_Click() { emit aboutRequested(); }
     void mnuAutor_Click() { AboutBox_Click(); }
 
+    // Window sizes. The size shown, in percent of the design.
+    int zoom() const { return m_zoom; }
+    // Shows the window at `percent` at once: controls, fonts, pictures, menus and the window's
+    // fixed size; what the window holds stays as it is.
+    void setZoom(int percent);
+    // The menu's choice: the size becomes the one kept in the settings too.
+    void chooseZoom(int percent);
+    // The window's outer size (frame, menu bar and client area) at `percent`.
+    QSize outerSizeAt(int percent) const;
+    // Checks the shown size and enables the sizes whose window fits the screen.
+    void updateZoomItems();
+    // Makes the items of "Velikost okna", one a size.
+    void fillZoomMenu(QMenu *menu);
+
     QWidget *client() const { return m_client; }
     // A control of the layout table by its design name and, in a control array, its index; null
     // when there is none of that kind. Ui holds the controls by name as well.
@@ -235,11 +255,13 @@ protected:
 private:
     void buildControls();
     void buildMenu();
+    void watchScreen();
     void findModeControls();
     QWidget *namedControl(const char *name, int index) const;
     void connectHandlers();
     void applyGroupCaptions(int scheme);
     void readSettingsFile(bool &opened);
+    void applySavedZoom();
     void writeSettingsFile();
     // The unit of the active mode, or null.
     ModeUnit *activeUnit() const;
@@ -254,6 +276,10 @@ private:
     bool m_unloaded = false;
     HeldKeys m_heldKeys;
     bool m_placed = false; // centred on the screen when first shown
+    int m_zoom = 100;
+    QFont m_menuBarFont;                     // the menu bar's font at the design's size
+    std::optional<QFont> m_normalToolTipFont; // the tooltips' font before the window grew
+    QMetaObject::Connection m_screenWatch;
 
     // One mode: its row, what the row names in this window, and its unit.
     struct ModeSlot {

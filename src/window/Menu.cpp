@@ -6,6 +6,7 @@
 #include <map>
 
 #include "window/MainWindow.h"
+#include "window/Zoom.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ struct MenuRow {
     QAction *Ui::*item = nullptr;
     void (MainWindow::*handler)() = nullptr;
     bool checkable = false;
+    // A submenu whose items the window makes itself.
+    void (MainWindow::*fill)(QMenu *) = nullptr;
 };
 
 const MenuRow kMenu[] = {
@@ -44,6 +47,8 @@ const MenuRow kMenu[] = {
     {"mnuIUPAC_old", QT_TRANSLATE_NOOP("Menu", "IUPAC starý"), "mnuGr", &Ui::mnuIUPAC_old,
      &MainWindow::mnuIUPAC_old_Click, true},
     {"mnuCAS", QT_TRANSLATE_NOOP("Menu", "CAS"), "mnuGr", &Ui::mnuCAS, &MainWindow::mnuCAS_Click, true},
+    {"mnuZoom", QT_TRANSLATE_NOOP("Menu", "Velikost &okna"), "mnuOptions", &Ui::mnuZoom, nullptr, false,
+     &MainWindow::fillZoomMenu},
     {"mnuAutor", QT_TRANSLATE_NOOP("Menu", "O &autorovi"), nullptr, &Ui::mnuAutor, &MainWindow::mnuAutor_Click},
 };
 
@@ -62,6 +67,7 @@ void MainWindow::buildMenu()
     QFont menuFont(QStringLiteral("Arial"));
     menuFont.setPointSizeF(9);
     bar->setFont(menuFont);
+    m_menuBarFont = menuFont;
     // In this window a handler alone decides a check mark, so the toolkit's own toggling of a
     // checkable item is undone before the handler runs.
     auto connectItem = [this](QAction *action, auto handler) {
@@ -99,6 +105,8 @@ void MainWindow::buildMenu()
             parent->addAction(action);
             menus[QString::fromLatin1(row.name)] = menu;
             addModeItems(menu, row.name);
+            if (row.fill)
+                (this->*row.fill)(menu);
         }
         action->setObjectName(QString::fromLatin1(row.name));
         ui.*row.item = action;
@@ -109,4 +117,21 @@ void MainWindow::buildMenu()
 void MainWindow::mnuLog_Click()
 {
     ui.mnuLog->setChecked(!ui.mnuLog->isChecked());
+}
+
+// "Velikost okna": one check item a window size, "100 %" to "300 %". The handler alone sets the
+// check marks, the shown size's only.
+void MainWindow::fillZoomMenu(QMenu *menu)
+{
+    for (size_t k = 0; k < zoom::kPercents.size(); ++k) {
+        const int percent = zoom::kPercents[k];
+        auto *item = new QAction(QCoreApplication::translate("Menu", "%1 %").arg(percent), menu);
+        item->setObjectName(QStringLiteral("mnuZoom%1").arg(percent));
+        item->setCheckable(true);
+        item->setChecked(percent == m_zoom);
+        menu->addAction(item);
+        connect(item, &QAction::triggered, this, [this, percent] { chooseZoom(percent); });
+        ui.mnuZoomSizes[k] = item;
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this] { updateZoomItems(); });
 }

@@ -2,6 +2,7 @@
 
 #include "window/CodePage.h"
 #include "window/GroupSchemes.h"
+#include "window/Zoom.h"
 
 #include <QLocale>
 #include <cmath>
@@ -119,6 +120,9 @@ Effect readLine(const QString &line, Settings &s, QString *scheme)
                 *scheme = value;
             return Effect::Scheme;
         }
+    } else if (key == QLatin1String("Zoom")) {
+        if (const std::optional<int> percent = zoom::fromText(value))
+            s.zoom = *percent;
     }
     return Effect::None;
 }
@@ -143,6 +147,8 @@ QByteArray write(const Settings &s)
     line("FontColorZn", QString::number(s.fontColorZn));
     line("Log", boolWord(s.log));
     line("Skupiny", s.skupiny);
+    if (s.zoom != zoom::kNormal)
+        line("Zoom", QString::number(s.zoom));
     return codepage::encode(text).value_or(QByteArray());
 }
 

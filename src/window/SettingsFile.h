@@ -21,9 +21,12 @@ struct Settings {
     OleColor fontColorZn = 0;   // element symbols
     bool log = false;           // test log switch
     QString skupiny;            // "CAS", "IUPAC", "IUPAC_old" or empty
+    int zoom = 100;             // the window size in percent, one of zoom::kPercents
 };
 
-// The text of Alkemo.ini: thirteen "Key: value" lines in Windows-1250 with CR LF line ends.
+// The text of Alkemo.ini: thirteen "Key: value" lines in Windows-1250 with CR LF line ends, and a
+// fourteenth, Zoom, only when the window is not at its normal size (the file stays as the
+// original program writes it, whose reader skips the unknown key).
 namespace settingsfile {
 
 inline const QString kFileName = QStringLiteral("Alkemo.ini");
@@ -49,7 +52,7 @@ QStringList decodeLines(const QByteArray &bytes);
 // scheme's settings value is put into `scheme`.
 Effect readLine(const QString &line, Settings &s, QString *scheme = nullptr);
 
-// The thirteen lines for `s`, encoded; empty without the code page.
+// The lines for `s`, encoded; empty without the code page.
 QByteArray write(const Settings &s);
 
 QString boolWord(bool b);

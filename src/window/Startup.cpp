@@ -26,6 +26,7 @@ void takeSettings(FormState &st, const Settings &s)
     st.Bgr = s.bgr;
     st.FontColor = s.fontColor;
     st.FontColorZn = s.fontColorZn;
+    st.zoom = s.zoom;
 }
 
 Settings settingsOf(const FormState &st)
@@ -42,6 +43,7 @@ Settings settingsOf(const FormState &st)
     s.bgr = st.Bgr;
     s.fontColor = st.FontColor;
     s.fontColorZn = st.FontColorZn;
+    s.zoom = st.zoom;
     return s;
 }
 
@@ -63,6 +65,8 @@ void MainWindow::Form_Load()
     readSettingsFile(opened);
     if (!opened)
         ui.mnuCAS->setChecked(true);
+    // Before the fonts below: they are then set once, at the window's size.
+    applySavedZoom();
 
     for (int i = 1; i <= 8; ++i)
         ui.Text[size_t(i)]->setBackColor(st.Bgr);
@@ -75,7 +79,7 @@ void MainWindow::Form_Load()
     symbols.setItalic(st.italic);
     for (int i = 1; i <= 109; ++i) {
         Label *cell = ui.Z[size_t(i)];
-        cell->setFont(symbols);
+        cell->setDesignFont(symbols);
         cell->setBackColor(st.BgrS);
         cell->setForeColor(st.FontColorZn);
         st.CeskeNazvy[size_t(i)] = cell->toolTip();
@@ -83,7 +87,7 @@ void MainWindow::Form_Load()
 
     QFont question = symbols;
     question.setPointSizeF(st.fontSize + 3);
-    ui.TestP->setFont(question);
+    ui.TestP->setDesignFont(question);
     ui.TestP->setBackColor(st.BgrS);
     ui.TestP->setForeColor(st.FontColorZn);
 
@@ -182,10 +186,10 @@ void MainWindow::Form_Unload()
 
 void MainWindow::writeSettingsFile()
 {
-    // Font face, size, bold and italic as the cells show them; Bgr is the chosen background, not
-    // the green or red a finished game paints the window with.
+    // Font face, size, bold and italic as the cells show them at the design's size; Bgr is the
+    // chosen background, not the green or red a finished game paints the window with.
     Settings s = settingsOf(st);
-    const QFont symbols = ui.Z[1]->font();
+    const QFont symbols = ui.Z[1]->designFont();
     s.fontName = symbols.family();
     s.fontSize = symbols.pointSizeF();
     s.bold = symbols.bold();

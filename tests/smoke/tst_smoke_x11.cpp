@@ -65,13 +65,13 @@ class XServer
 public:
     ~XServer() { stop(m_process); }
 
-    // Xvfb's messages go to `log`.
-    QString start(const QString &log)
+    // Xvfb's messages go to `log`; `screen` is its width × height × depth.
+    QString start(const QString &log, const QString &screen)
     {
         dieWithTest(m_process);
         m_process.setStandardErrorFile(log);
         m_process.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
-                                                 "1024x768x24"});
+                                                 screen});
         if (!m_process.waitForStarted(kToolMs))
             return QStringLiteral("cannot start Xvfb (package xvfb): ") + m_process.errorString();
         // Xvfb writes the display's number once it takes connections.
@@ -111,11 +111,11 @@ public:
     // A file in the program's working directory.
     QString path(const QString &name) const { return m_dir.filePath(QStringLiteral("cwd/") + name); }
 
-    QString start()
+    QString start(const QString &screen = QStringLiteral("1024x768x24"))
     {
         if (!m_dir.isValid() || !QDir(m_dir.path()).mkdir(QStringLiteral("cwd")))
             return QStringLiteral("no temporary directory");
-        if (QString why = m_server.start(m_dir.filePath(QStringLiteral("xvfb.txt"))); !why.isEmpty())
+        if (QString why = m_server.start(m_dir.filePath(QStringLiteral("xvfb.txt")), screen); !why.isEmpty())
             return why;
         m_environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
@@ -147,7 +147,13 @@ public:
     // A left click on the centre of a control, through XTEST.
     QString click(const char *name, int index = -1)
     {
-        const QPoint at = centreOf(name, index) + QPoint(0, m_menuBarHeight);
+        return clickAt(centreOf(name, index));
+    }
+
+    // A left click at a point of the client area, in pixels.
+    QString clickAt(QPoint inClient)
+    {
+        const QPoint at = inClient + QPoint(0, m_menuBarHeight);
         return xdotool({"mousemove", "--window", m_window, QString::number(at.x()), QString::number(at.y()),
                         "click", "1"});
     }
@@ -402,9 +408,14 @@ private:
         m_window = QString::fromLatin1(search.readAllStandardOutput()).split('\n').value(0).trimmed();
         if (m_window.isEmpty())
             return failure(QStringLiteral("xdotool found no window"));
+        return waitForClientSize(QSize(605, 346)); // 9075 × 5190 twips
+    }
 
-        // The window is as wide as its client area; the menu bar takes the rest of its height.
-        const QSize client(605, 346); // 9075 × 5190 twips
+public:
+    // Waits until the window has a client area of `client` pixels and reads the height of the
+    // menu bar above it: the window is as wide as its client area, the menu bar takes the rest.
+    QString waitForClientSize(QSize client)
+    {
         QSize size;
         QPoint position;
         const QDeadlineTimer settled(kReactMs);
@@ -438,6 +449,7 @@ private:
         return {};
     }
 
+private:
     QTemporaryDir m_dir;
     XServer m_server;
     QProcess m_program;
@@ -564,6 +576,35 @@ private slots:
                                   .arg(window.height());
         QVERIFY2(qAbs(2 * window.x() + window.width() - 1024) <= 1, qPrintable(where));
         QVERIFY2(qAbs(2 * window.y() + window.height() - 768) <= 1, qPrintable(where));
+    }
+
+    // On a screen of 1920 × 1080 the user chooses "200 %" in Settings → Window size with the
+    // keyboard (the items 125 % to 175 % on the way are enabled, as their windows fit). The window
+    // grows at once to a client area of 1210 × 692 pixels, a click where sodium now is selects it,
+    // and its Latin name box, where it now is, copies "Natrium". The size is saved.
+    void windowSizeChosenInTheMenu()
+    {
+        Session s;
+        CHECK(s.start(QStringLiteral("1920x1080x24")));
+        CHECK(s.waitForKeys());
+        CHECK(s.openMenu(QStringLiteral("alt+s")));
+        CHECK(s.press({"o"}));                          // "Velikost &okna" opens with 100 % active
+        CHECK(s.press({"Down", "Down", "Down", "Down"})); // 125, 150, 175, 200 %
+        CHECK(s.press({"Return"}));
+        CHECK(s.waitForClientSize(QSize(1210, 692))); // 9075 × 5190 twips at 200 %
+        // Sodium: 340, 1320, 450 × 480 twips, at 200 % 45, 176, 60 × 64 pixels.
+        CHECK(s.clickAt(QPoint(45 + 30, 176 + 32)));
+        // Text(2): 2270, 680, 1605 × 200 twips, at 200 % 303, 91, 214 × 27 pixels.
+        CHECK(s.clickAt(QPoint(303 + 107, 91 + 13)));
+        CHECK(s.waitForClipboard(QStringLiteral("Natrium")));
+        CHECK(s.askToClose());
+        CHECK(s.waitForNormalExit());
+
+        QFile file(s.path(QStringLiteral("Alkemo.ini")));
+        QVERIFY2(file.open(QIODevice::ReadOnly), "Alkemo.ini was not written");
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(bytes.endsWith("Skupiny: CAS\r\nZoom: 200\r\n"), bytes.toPercentEncoding(" :").constData());
+        QVERIFY2(bytes.contains("\r\nSize: 10\r\n"), bytes.toPercentEncoding(" :").constData());
     }
 
     // Closed by the window manager's request, the program saves the mode it was in and ends well.

@@ -1,0 +1,118 @@
+#include <QAction>
+#include <QApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QToolTip>
+#include <QWindow>
+
+#include "window/MainWindow.h"
+#include "window/Twips.h"
+#include "window/Zoom.h"
+
+namespace {
+
+QFont scaled(QFont font, int percent)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(twips::points(font.pointSizeF(), percent));
+    return font;
+}
+
+} // namespace
+
+void MainWindow::setZoom(int percent)
+{
+    if (percent == m_zoom)
+        return;
+    m_zoom = percent;
+    setUpdatesEnabled(false);
+    m_client->setGeometry(0, 0, twips::toPx(twips::kClientWidth, percent), twips::toPx(twips::kClientHeight, percent));
+    centralWidget()->setMinimumSize(m_client->size());
+    // Every control on the client area, those the units made included, takes the size from its
+    // own design geometry and font.
+    for (QObject *child : m_client->children())
+        if (auto *control = dynamic_cast<Control *>(child))
+            control->setZoom(percent);
+
+    menuBar()->setFont(scaled(m_menuBarFont, percent));
+    for (QMenu *menu : menuBar()->findChildren<QMenu *>()) {
+        if (percent == zoom::kNormal)
+            menu->setFont(QFont()); // the desktop's menu font again
+        else
+            menu->setFont(scaled(QApplication::font(menu), percent));
+    }
+    // Tooltips are the application's; it has this one window.
+    if (!m_normalToolTipFont)
+        m_normalToolTipFont = QToolTip::font();
+    QToolTip::setFont(scaled(*m_normalToolTipFont, percent));
+
+    setUpdatesEnabled(true);
+    if (QLayout *l = layout()) {
+        l->invalidate();
+        l->activate();
+    }
+    snapBackSize();
+    // The menu bar takes its new height when it handles its font change; the size follows it.
+    QTimer::singleShot(0, this, [this] { snapBackSize(); });
+    updateZoomItems();
+}
+
+void MainWindow::chooseZoom(int percent)
+{
+    st.zoom = percent;
+    setZoom(percent);
+    updateZoomItems(); // the chosen item keeps its mark when chosen again
+}
+
+QSize MainWindow::outerSizeAt(int percent) const
+{
+    // The menu bar keeps its padding and grows with its text.
+    const int barNow = menuBar()->sizeHint().height();
+    const int textNow = QFontMetrics(menuBar()->font()).height();
+    const int textThen = QFontMetrics(scaled(m_menuBarFont, percent)).height();
+    QSize outer(twips::toPx(twips::kClientWidth, percent),
+                twips::toPx(twips::kClientHeight, percent) + barNow - textNow + textThen);
+    if (isVisible()) {
+        outer += frameGeometry().size() - geometry().size();
+    } else if (!testAttribute(Qt::WA_DontShowOnScreen)) {
+        // Before the window is first shown its frame is not known: a title bar is reckoned with.
+        outer.rheight() += style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    }
+    return outer;
+}
+
+void MainWindow::updateZoomItems()
+{
+    const QScreen *s = screen();
+    const QSize available = s ? s->availableGeometry().size() : QSize();
+    for (size_t k = 0; k < zoom::kPercents.size(); ++k) {
+        QAction *item = ui.mnuZoomSizes[k];
+        const int percent = zoom::kPercents[k];
+        item->setChecked(percent == m_zoom);
+        item->setEnabled(percent == zoom::kNormal || !s || zoom::fits(outerSizeAt(percent), available));
+    }
+}
+
+// The sizes that fit change when the window goes to another screen or the screen changes.
+void MainWindow::watchScreen()
+{
+    QWindow *handle = windowHandle();
+    if (!handle)
+        return;
+    // The items are first set when the menu opens; working out the sizes costs the start-up
+    // nothing.
+    auto follow = [this] {
+        disconnect(m_screenWatch);
+        if (QScreen *s = screen())
+            m_screenWatch = connect(s, &QScreen::availableGeometryChanged, this, [this] { updateZoomItems(); });
+    };
+    connect(handle, &QWindow::screenChanged, this, [this, follow] {
+        follow();
+        updateZoomItems();
+    });
+    follow();
+}

@@ -1,3 +1,4 @@
+#include <QStyleOptionButton>
 #include <QAction>
 #include <QClipboard>
 #include <QMenu>
@@ -105,6 +106,12 @@ private slots:
         }
 
         QCOMPARE(w.ui.Z[11]->contentsMargins(), QMargins(border, border, border, border));
+        // The check box's square grows with its text: the style's 14-pixel square (Fusion) at
+        // the window's size.
+        QStyleOptionButton box;
+        box.initFrom(w.ui.chbLant);
+        const QRect square = w.ui.chbLant->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box, w.ui.chbLant);
+        QCOMPARE(square.size(), QSize(qRound(14.0 * percent / 100), qRound(14.0 * percent / 100)));
         // The picture drawn afresh at the flag's new size, pixel for pixel.
         QCOMPARE(w.ui.Czech->picture().size(), w.ui.Czech->size());
         if (percent == 200)
@@ -115,6 +122,7 @@ private slots:
         QCOMPARE(w.ui.Z[11]->geometry(), QRect(23, 88, 30, 32));
         QCOMPARE(w.ui.TestP->font().pointSizeF(), 13.0);
         QCOMPARE(w.ui.Czech->picture().size(), QSize(17, 11));
+        QCOMPARE(w.ui.chbLant->style(), QApplication::style());
         QTRY_COMPARE(w.centralWidget()->size(), QSize(605, 346));
     }
 

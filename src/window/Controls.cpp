@@ -1,6 +1,9 @@
 #include "window/Controls.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -363,6 +366,51 @@ CheckBox::CheckBox(QWidget *parent, const Looks &looks)
     : MouseEvents<QCheckBox>(parent), Control(this, QPalette::Window, QPalette::WindowText)
 {
     setLooks(looks);
+}
+
+namespace {
+
+// The application's style with a check box's square and the gap after it grown with the window,
+// as the box's text grows: a style sizes them in pixels of its own.
+class ZoomedIndicatorStyle : public QProxyStyle
+{
+public:
+    ZoomedIndicatorStyle(int percent, QObject *owner)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), m_percent(percent)
+    {
+        setParent(owner);
+    }
+    int percent() const { return m_percent; }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int normal = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_CheckBoxLabelSpacing: return twips::toPx(normal * twips::kPerPixel, m_percent);
+        default: return normal;
+        }
+    }
+
+private:
+    int m_percent;
+};
+
+} // namespace
+
+// At the normal size the box is drawn by the application's style itself, as designed.
+void CheckBox::zoomChanged()
+{
+    if (m_zoomedStyle)
+        m_zoomedStyle->deleteLater();
+    m_zoomedStyle = nullptr;
+    if (zoom() == twips::kNormalPercent) {
+        setStyle(nullptr);
+        return;
+    }
+    m_zoomedStyle = new ZoomedIndicatorStyle(zoom(), this);
+    setStyle(m_zoomedStyle);
 }
 
 FrameBox::FrameBox(QWidget *parent, const Looks &looks)

@@ -240,6 +240,12 @@ class CheckBox : public MouseEvents<QCheckBox>, public Control
 public:
     explicit CheckBox(QWidget *parent, const Looks &looks = {});
     int value() const { return isChecked() ? 1 : 0; }
+
+protected:
+    void zoomChanged() override;
+
+private:
+    QStyle *m_zoomedStyle = nullptr; // the style at a size other than the normal one
 };
 
 class FrameBox : public MouseEvents<QGroupBox>, public Control

@@ -9,9 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <signal.h>
-#include <sys/prctl.h>
-#include <unistd.h>
+#include "SmokeProcesses.h"
 
 // What a screen reader hears, read from outside: the installed program runs on an X server of its
 // own with a session bus of its own, where the accessibility bus starts as it does on a desktop
@@ -19,64 +17,16 @@
 // from the program's accessible objects over that bus, as a screen reader does.
 namespace {
 
-// Generous for a sanitizer build, whose start-up takes several times as long.
-constexpr int kStartMs = 90000;
-constexpr int kToolMs = 30000;
 constexpr int kCallMs = 5000;
 
 const QString kRegistry = QStringLiteral("org.a11y.atspi.Registry");
 const QString kRoot = QStringLiteral("/org/a11y/atspi/accessible/root");
 const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
 
-QString smokeBinary()
-{
-    const QString chosen = qEnvironmentVariable("ALKEMO_SMOKE_BINARY");
-    return chosen.isEmpty() ? QStringLiteral(ALKEMO_STAGED_BINARY) : chosen;
-}
-
-// A child that dies with the test, so that not even a test killed on a timeout leaves an X
-// server, a bus or a window behind.
-void dieWithTest(QProcess &process)
-{
-    const pid_t test = getpid();
-    process.setChildProcessModifier([test] {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() != test)
-            _exit(127);
-    });
-}
-
-void stop(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-}
-
-// Starts `program` and reads the first line it writes: Xvfb's display number, the bus's address.
-QString startAndReadLine(QProcess &process, const QString &program, const QStringList &arguments,
-                         const QString &package, QString &line)
-{
-    dieWithTest(process);
-    process.start(program, arguments);
-    if (!process.waitForStarted(kToolMs))
-        return QStringLiteral("cannot start %1 (package %2): %3").arg(program, package, process.errorString());
-    QByteArray out;
-    const QDeadlineTimer deadline(kToolMs);
-    while (!out.contains('\n')) {
-        if (process.state() == QProcess::NotRunning || deadline.hasExpired())
-            return QStringLiteral("%1 wrote nothing; it said: %2")
-                .arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
-        process.waitForReadyRead(100);
-        out += process.readAllStandardOutput();
-    }
-    line = QString::fromUtf8(out.left(out.indexOf('\n')).trimmed());
-    return {};
-}
+using smoke::kStartMs;
+using smoke::kToolMs;
+using smoke::startAndReadLine;
+using smoke::stop;
 
 // An accessible object on the accessibility bus: the connection's name for its owner, its path.
 struct Object {
@@ -128,7 +78,7 @@ public:
             return why;
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
 
-        const QString binary = smokeBinary();
+        const QString binary = smoke::binary();
         if (!QFileInfo(binary).isExecutable())
             return QStringLiteral("no program at %1 (the install_stage test stages it; "
                                   "ALKEMO_SMOKE_BINARY names another)")
@@ -142,7 +92,7 @@ public:
         // Into files: a pipe nobody reads while the test waits could stall the program.
         m_program.setStandardOutputFile(m_dir.filePath(QStringLiteral("stdout.txt")));
         m_program.setStandardErrorFile(m_dir.filePath(QStringLiteral("stderr.txt")));
-        dieWithTest(m_program);
+        smoke::dieWithTest(m_program);
         m_program.start(binary, {});
         if (!m_program.waitForStarted(kToolMs))
             return QStringLiteral("cannot start %1: %2").arg(binary, m_program.errorString());

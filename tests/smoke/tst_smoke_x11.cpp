@@ -5,9 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <signal.h>
-#include <sys/prctl.h>
-#include <unistd.h>
+#include "SmokeProcesses.h"
 
 #include "window/Layout.h"
 #include "window/Twips.h"
@@ -16,39 +14,12 @@
 // input (xdotool through XTEST) and read back through the system clipboard (xclip).
 namespace {
 
-// Generous for a sanitizer build, whose start-up takes several times as long.
-constexpr int kStartMs = 90000;
 constexpr int kReactMs = 30000;
-constexpr int kToolMs = 30000;
 
-QString smokeBinary()
-{
-    const QString chosen = qEnvironmentVariable("ALKEMO_SMOKE_BINARY");
-    return chosen.isEmpty() ? QStringLiteral(ALKEMO_STAGED_BINARY) : chosen;
-}
-
-// A child that dies with the test, so that not even a test killed on a timeout leaves an X
-// server or a window behind.
-void dieWithTest(QProcess &process)
-{
-    const pid_t test = getpid();
-    process.setChildProcessModifier([test] {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() != test)
-            _exit(127);
-    });
-}
-
-void stop(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-}
+using smoke::dieWithTest;
+using smoke::kStartMs;
+using smoke::kToolMs;
+using smoke::stop;
 
 // The centre of a control of the main window, in pixels of the client area.
 QPoint centreOf(const char *name, int index = -1)
@@ -68,25 +39,20 @@ public:
     // Xvfb's messages go to `log`; `screen` is its width × height × depth.
     QString start(const QString &log, const QString &screen)
     {
-        dieWithTest(m_process);
         m_process.setStandardErrorFile(log);
-        m_process.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
-                                                 screen});
-        if (!m_process.waitForStarted(kToolMs))
-            return QStringLiteral("cannot start Xvfb (package xvfb): ") + m_process.errorString();
+        QString number;
         // Xvfb writes the display's number once it takes connections.
-        QByteArray out;
-        const QDeadlineTimer deadline(kToolMs);
-        while (!out.contains('\n')) {
-            if (m_process.state() == QProcess::NotRunning || deadline.hasExpired()) {
-                QFile messages(log);
-                return QStringLiteral("Xvfb gave no display number; it said:\n")
-                       + QString::fromLocal8Bit(messages.open(QIODevice::ReadOnly) ? messages.read(16000) : "");
-            }
-            m_process.waitForReadyRead(100);
-            out += m_process.readAllStandardOutput();
-        }
-        m_display = QLatin1Char(':') + QString::fromLatin1(out.trimmed());
+        if (QString why = smoke::startAndReadLine(m_process, QStringLiteral("Xvfb"),
+                                                  {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
+                                                   screen},
+                                                  QStringLiteral("xvfb"), number, [&log] {
+                                                      QFile messages(log);
+                                                      return QString::fromLocal8Bit(
+                                                          messages.open(QIODevice::ReadOnly) ? messages.read(16000) : "");
+                                                  });
+            !why.isEmpty())
+            return why;
+        m_display = QLatin1Char(':') + number;
         return {};
     }
 
@@ -123,7 +89,7 @@ public:
             m_environment.remove(QLatin1String(name));
         m_environment.insert(QStringLiteral("DISPLAY"), m_server.display());
 
-        const QString binary = smokeBinary();
+        const QString binary = smoke::binary();
         if (!QFileInfo(binary).isExecutable())
             return QStringLiteral("no program at %1 (the install_stage test stages it; "
                                   "ALKEMO_SMOKE_BINARY names another)")

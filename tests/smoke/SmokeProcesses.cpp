@@ -1,0 +1,59 @@
+#include "SmokeProcesses.h"
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace smoke {
+
+QString binary()
+{
+    const QString chosen = qEnvironmentVariable("ALKEMO_SMOKE_BINARY");
+    return chosen.isEmpty() ? QStringLiteral(ALKEMO_STAGED_BINARY) : chosen;
+}
+
+void dieWithTest(QProcess &process)
+{
+    const pid_t test = getpid();
+    process.setChildProcessModifier([test] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != test)
+            _exit(127);
+    });
+}
+
+void stop(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+QString startAndReadLine(QProcess &process, const QString &program, const QStringList &arguments,
+                         const QString &package, QString &line, const std::function<QString()> &messages)
+{
+    dieWithTest(process);
+    process.start(program, arguments);
+    if (!process.waitForStarted(kToolMs))
+        return QStringLiteral("cannot start %1 (package %2): %3").arg(program, package, process.errorString());
+    QByteArray out;
+    const QDeadlineTimer deadline(kToolMs);
+    while (!out.contains('\n')) {
+        if (process.state() == QProcess::NotRunning || deadline.hasExpired())
+            return QStringLiteral("%1 wrote nothing; it said:\n%2")
+                .arg(program, messages ? messages() : QString::fromLocal8Bit(process.readAllStandardError()));
+        process.waitForReadyRead(100);
+        out += process.readAllStandardOutput();
+    }
+    line = QString::fromUtf8(out.left(out.indexOf('\n')).trimmed());
+    return {};
+}
+
+} // namespace smoke

@@ -1,0 +1,32 @@
+#pragma once
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// What the smoke tests share: the program they start, and the X servers, buses and tools they
+// start around it, each a child process that never outlives the test.
+namespace smoke {
+
+// Generous for a sanitizer build, whose start-up takes several times as long.
+inline constexpr int kStartMs = 90000;
+inline constexpr int kToolMs = 30000;
+
+// The staged program, or the one ALKEMO_SMOKE_BINARY names (a package's, say).
+QString binary();
+
+// A child that dies with the test, so that not even a test killed on a timeout leaves an X
+// server, a bus or a window behind. Called before the process starts.
+void dieWithTest(QProcess &process);
+
+// Ends a child: asked first, killed if it does not go.
+void stop(QProcess &process);
+
+// Starts `program` and reads the first line it writes on its standard output (Xvfb's display
+// number, a bus's address) into `line`. Empty when it did; otherwise why not, with `package`
+// named when the program is missing and `messages` (what the program said) when it wrote nothing.
+QString startAndReadLine(QProcess &process, const QString &program, const QStringList &arguments,
+                         const QString &package, QString &line,
+                         const std::function<QString()> &messages = {});
+
+} // namespace smoke

@@ -7,6 +7,23 @@
 class SnapshotTest : public QObject
 {
     Q_OBJECT
+
+    // The program run with `arguments` in an empty folder ends with status 2, says `says` on
+    // stderr and leaves the folder empty.
+    static void refused(const QStringList &arguments, const QByteArray &says)
+    {
+        QTemporaryDir dir;
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(QStringLiteral(ALKEMO_BINARY), QStringList{"-platform", "offscreen"} + arguments);
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 2);
+        const QByteArray errors = p.readAllStandardError();
+        QVERIFY2(errors.contains(says), errors.constData());
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
 private slots:
     void drawsTheWindowWithoutWritingSettings()
     {
@@ -128,17 +145,8 @@ private slots:
     void clicksThatCannotBeMade()
     {
         QFETCH(QStringList, arguments);
-        QTemporaryDir dir;
-        QProcess p;
-        p.setWorkingDirectory(dir.path());
-        p.start(QStringLiteral(ALKEMO_BINARY), QStringList{"-platform", "offscreen"} + arguments);
-        QVERIFY(p.waitForFinished(30000));
-        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(p.exitCode(), 2);
-        const QByteArray errors = p.readAllStandardError();
         QFETCH(QByteArray, message);
-        QVERIFY2(errors.contains("alkemo: " + message), errors.constData());
-        QVERIFY(QDir(dir.path()).isEmpty());
+        refused(arguments, "alkemo: " + message);
     }
 
     // Arguments the program does not know end it at once with its usage line, before any window.
@@ -154,14 +162,7 @@ private slots:
     void unknownArguments()
     {
         QFETCH(QStringList, arguments);
-        QTemporaryDir dir;
-        QProcess p;
-        p.setWorkingDirectory(dir.path());
-        p.start(QStringLiteral(ALKEMO_BINARY), QStringList{"-platform", "offscreen"} + arguments);
-        QVERIFY(p.waitForFinished(30000));
-        QCOMPARE(p.exitCode(), 2);
-        QVERIFY(p.readAllStandardError().contains("usage: alkemo"));
-        QVERIFY(QDir(dir.path()).isEmpty());
+        refused(arguments, "usage: alkemo");
     }
 
     // Start-up measurements start the program as usual and stop it after its first paint;

@@ -282,6 +282,12 @@ private slots:
         QCOMPARE(w->client()->size(), QSize(908, 519));
         QCOMPARE(w->ui.Z[11]->geometry(), QRect(34, 132, 45, 48));
         QCOMPARE(w->ui.Z[11]->font().pointSizeF(), 15.0);
+        // A control a mode makes for itself (the win animation on the television's screen,
+        // 4350, 2380, 480 × 420 twips) at the same size, and one of the layout's own.
+        auto *animation = w->findChild<QWidget *>(QStringLiteral("CT_animation"));
+        QVERIFY(animation);
+        QCOMPARE(animation->geometry(), QRect(435, 238, 48, 42));
+        QCOMPARE(w->ui.Popis1->font().pointSizeF(), 9.75 * 1.5);
         const QSize before = w->size();
         QCOMPARE(before, w->sizeHint());
         w->show();

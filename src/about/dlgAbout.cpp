@@ -125,7 +125,7 @@ dlgAbout::dlgAbout(Dialogs &dialogs, QWidget *parent, int zoom) : MouseEvents<QD
     setPalette(p);
     setAutoFillBackground(true);
 
-    const layout::ControlMap map = layout::build(this, aboutRows(), "dlgAbout");
+    const layout::ControlMap map = layout::build(this, aboutRows(), "dlgAbout", zoom);
     Frame = control<FrameBox>(map, "Frame");
     Info = control<Label>(map, "Info");
     Status = control<Label>(map, "Status");
@@ -138,12 +138,7 @@ dlgAbout::dlgAbout(Dialogs &dialogs, QWidget *parent, int zoom) : MouseEvents<QD
     Line = new LineShape(this, 180, 1230, 4000, 1230, about::kLineColour);
     Line->setObjectName(QStringLiteral("Line"));
     Line->show();
-    if (zoom != twips::kNormalPercent) {
-        for (QObject *child : children())
-            if (auto *c = dynamic_cast<Control *>(child))
-                c->setZoom(zoom);
-        Line->setZoom(zoom);
-    }
+    Line->setZoom(zoom);
 
     // The links can be selected and copied, not edited.
     for (TextBox *link : {URL, Email}) {

@@ -400,7 +400,7 @@ const std::vector<ControlSpec> &mainWindow()
     return rows;
 }
 
-ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows, const char *context)
+ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows, const char *context, int percent)
 {
     auto shown = [context](const char *text, bool asIs) {
         if (asIs || !*text)
@@ -415,6 +415,7 @@ ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows, const ch
         QWidget *w = c->widget();
         const QString name = QString::fromLatin1(row.name);
         w->setObjectName(objectName(name, row.index));
+        c->setZoom(percent);
         c->setGeometryTw(row.left, row.top, row.width, row.height);
         QFont font(QString::fromLatin1(row.face));
         font.setPointSizeF(row.size);

@@ -63,7 +63,9 @@ QString objectName(const QString &name, int index = -1);
 // The translation context of the main window's table.
 inline constexpr const char *kContext = "Layout";
 
-// Creates the rows' controls on `client`, their display texts translated in `context`.
-ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows, const char *context);
+// Creates the rows' controls on `client`, their display texts translated in `context`, made at
+// the window size `percent` straight away (each font is then set once).
+ControlMap build(QWidget *client, const std::vector<ControlSpec> &rows, const char *context,
+                 int percent = 100);
 
 } // namespace layout

@@ -64,7 +64,10 @@ MainWindow::MainWindow(std::vector<ModeRow> modes, Services services, QWidget *p
     setCentralWidget(container);
 
     setWindowBackColor(m_windowBack); // the designed light blue, until the settings say otherwise
-    buildControls();
+    // The controls are made at the size Alkemo.ini asks for, each font set once; start-up reads
+    // the file again and keeps that size where it fits the screen.
+    const int asked = zoomAskedBySettingsFile();
+    buildControls(asked);
     buildMenu();
     findModeControls();
     ui.CT_Timer = new TickTimer(90, this);
@@ -72,6 +75,8 @@ MainWindow::MainWindow(std::vector<ModeRow> modes, Services services, QWidget *p
 
     connectHandlers();
     qApp->installEventFilter(this);
+    if (asked != zoom::kNormal)
+        setZoom(asked); // the client area, the menus and the tooltips at that size too
 }
 
 void MainWindow::start()
@@ -104,12 +109,12 @@ void MainWindow::showEvent(QShowEvent *event)
 // opens at the largest that fits, and the saved one is still kept.
 void MainWindow::applySavedZoom()
 {
-    if (st.zoom == zoom::kNormal)
-        return;
     const QScreen *s = screen();
-    setZoom(s ? zoom::largestFitting(st.zoom, [this](int percent) { return outerSizeAt(percent); },
-                                     s->availableGeometry().size())
-              : st.zoom);
+    if (st.zoom == zoom::kNormal || !s)
+        setZoom(st.zoom);
+    else
+        setZoom(zoom::largestFitting(st.zoom, [this](int percent) { return outerSizeAt(percent); },
+                                     s->availableGeometry().size()));
 }
 
 MainWindow::~MainWindow()
@@ -117,9 +122,9 @@ MainWindow::~MainWindow()
     qApp->removeEventFilter(this);
 }
 
-void MainWindow::buildControls()
+void MainWindow::buildControls(int percent)
 {
-    const layout::ControlMap map = layout::build(m_client, layout::mainWindow(), layout::kContext);
+    const layout::ControlMap map = layout::build(m_client, layout::mainWindow(), layout::kContext, percent);
     findAll(map, "Z", ui.Z, 0, 109);
     for (int n = 1; n <= 109; ++n)
         ui.Z[size_t(n)]->setSpokenName(spoken::cellRule(n));

@@ -225,6 +225,10 @@ public:
     QSize outerSizeAt(int percent) const;
     // Checks the shown size and enables the sizes whose window fits the screen.
     void updateZoomItems();
+    // Checks the shown size only.
+    void markZoomItem();
+    // Shows every control of the client area at `percent`.
+    void zoomControls(int percent);
     // Makes the items of "Velikost okna", one a size.
     void fillZoomMenu(QMenu *menu);
 
@@ -253,13 +257,15 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void buildControls();
+    void buildControls(int percent);
     void buildMenu();
     void watchScreen();
     void findModeControls();
     QWidget *namedControl(const char *name, int index) const;
     void connectHandlers();
     void applyGroupCaptions(int scheme);
+    static std::optional<QByteArray> settingsFileBytes();
+    static int zoomAskedBySettingsFile();
     void readSettingsFile(bool &opened);
     void applySavedZoom();
     void writeSettingsFile();

@@ -106,21 +106,39 @@ void MainWindow::Form_Load()
     }
 }
 
+// The bytes of Alkemo.ini that are read, or nothing when there is no file to read.
+std::optional<QByteArray> MainWindow::settingsFileBytes()
+{
+    const QString path = settingsPath();
+    if (!QFileInfo(path).isFile()) // a directory, a pipe or a device is no settings file
+        return std::nullopt;
+    if (!codepage::available()) // the file's text cannot be read here
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.read(settingsfile::kMaxBytes);
+}
+
+// The window size Alkemo.ini asks for, looked up before the window is made so that its controls
+// are made at that size at once; the whole file is read again, in order, by Form_Load.
+int MainWindow::zoomAskedBySettingsFile()
+{
+    Settings s;
+    if (const std::optional<QByteArray> bytes = settingsFileBytes())
+        for (const QString &line : settingsfile::decodeLines(*bytes))
+            settingsfile::readLine(line, s);
+    return s.zoom;
+}
+
 // Reads Alkemo.ini line by line; a bad line is skipped and the good ones still apply.
 void MainWindow::readSettingsFile(bool &opened)
 {
-    opened = false;
-    const QString path = settingsPath();
-    if (!QFileInfo(path).isFile()) // a directory, a pipe or a device is no settings file
+    const std::optional<QByteArray> read = settingsFileBytes();
+    opened = read.has_value();
+    if (!opened)
         return;
-    if (!codepage::available()) // the file's text cannot be read here
-        return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    opened = true;
-    const QByteArray bytes = file.read(settingsfile::kMaxBytes);
-    file.close();
+    const QByteArray &bytes = *read;
 
     Settings s = settingsOf(st);
     s.log = ui.mnuLog->isChecked();

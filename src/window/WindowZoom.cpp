@@ -24,19 +24,29 @@ QFont scaled(QFont font, int percent)
 
 } // namespace
 
+// Every control on the client area, those the units made included, takes the size from its own
+// design geometry and font; one already at that size does nothing.
+void MainWindow::zoomControls(int percent)
+{
+    for (QObject *child : m_client->children())
+        if (auto *control = dynamic_cast<Control *>(child))
+            control->setZoom(percent);
+}
+
 void MainWindow::setZoom(int percent)
 {
-    if (percent == m_zoom)
+    if (percent == m_zoom) {
+        // Controls are made at the normal size: those made since the window took another size
+        // (a unit's) take it now.
+        if (percent != zoom::kNormal)
+            zoomControls(percent);
         return;
+    }
     m_zoom = percent;
     setUpdatesEnabled(false);
     m_client->setGeometry(0, 0, twips::toPx(twips::kClientWidth, percent), twips::toPx(twips::kClientHeight, percent));
     centralWidget()->setMinimumSize(m_client->size());
-    // Every control on the client area, those the units made included, takes the size from its
-    // own design geometry and font.
-    for (QObject *child : m_client->children())
-        if (auto *control = dynamic_cast<Control *>(child))
-            control->setZoom(percent);
+    zoomControls(percent);
 
     menuBar()->setFont(scaled(m_menuBarFont, percent));
     for (QMenu *menu : menuBar()->findChildren<QMenu *>()) {
@@ -58,7 +68,11 @@ void MainWindow::setZoom(int percent)
     snapBackSize();
     // The menu bar takes its new height when it handles its font change; the size follows it.
     QTimer::singleShot(0, this, [this] { snapBackSize(); });
-    updateZoomItems();
+    // Which sizes fit is worked out when the menu opens; before the window shows, only the mark.
+    if (isVisible())
+        updateZoomItems();
+    else
+        markZoomItem();
 }
 
 void MainWindow::chooseZoom(int percent)
@@ -85,15 +99,21 @@ QSize MainWindow::outerSizeAt(int percent) const
     return outer;
 }
 
+void MainWindow::markZoomItem()
+{
+    for (size_t k = 0; k < zoom::kPercents.size(); ++k)
+        ui.mnuZoomSizes[k]->setChecked(zoom::kPercents[k] == m_zoom);
+}
+
 void MainWindow::updateZoomItems()
 {
+    markZoomItem();
     const QScreen *s = screen();
     const QSize available = s ? s->availableGeometry().size() : QSize();
     for (size_t k = 0; k < zoom::kPercents.size(); ++k) {
-        QAction *item = ui.mnuZoomSizes[k];
         const int percent = zoom::kPercents[k];
-        item->setChecked(percent == m_zoom);
-        item->setEnabled(percent == zoom::kNormal || !s || zoom::fits(outerSizeAt(percent), available));
+        ui.mnuZoomSizes[k]->setEnabled(percent == zoom::kNormal || !s
+                                       || zoom::fits(outerSizeAt(percent), available));
     }
 }
 

@@ -165,6 +165,34 @@ private slots:
 
     // On the small screen a window of 175 % (1059 pixels wide) and more does not fit; on the
     // large one even 300 % (1815 × 1038 and its menu bar) does. The items follow the screen.
+    // A window grown near the screen's edge moves as far as it must to stay whole on the screen;
+    // one with room keeps its place.
+    void grownWindowStaysOnTheScreen()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        QCOMPARE(w.screen()->name(), QStringLiteral("small"));
+        const int bar = w.menuBar()->height();
+        w.move(300, 250); // 605 × 346 and the bar: the window ends well inside 1024 × 768
+        QTRY_COMPARE(w.frameGeometry().topLeft(), QPoint(300, 250));
+
+        testkit::choose(sizeItem(w, 125)); // 756 wide: 300 + 756 > 1024, so 268 from the left
+        QTRY_COMPARE(w.size().width(), 756);
+        QTRY_COMPARE(w.frameGeometry().left(), 1024 - 756);
+        QCOMPARE(w.frameGeometry().top(), 250); // 250 + 433 + the bar still ends inside 768
+        QVERIFY(250 + 433 + bar <= 768);
+
+        testkit::choose(sizeItem(w, 150)); // 908 × 519 and the bar: up and left, to fit whole
+        QTRY_COMPARE(w.size().width(), 908);
+        QTRY_COMPARE(w.frameGeometry().left(), 1024 - 908);
+        QTRY_VERIFY(w.frameGeometry().bottom() <= 767);
+        QVERIFY(w.frameGeometry().top() >= 0);
+
+        testkit::choose(sizeItem(w, 100)); // smaller again: it stays where it is
+        QTRY_COMPARE(w.size().width(), 605);
+        QCOMPARE(w.frameGeometry().left(), 1024 - 908);
+    }
+
     void sizesThatDoNotFitAreDisabled()
     {
         WindowFixture fx;

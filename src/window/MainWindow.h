@@ -229,6 +229,8 @@ public:
     void markZoomItem();
     // Shows every control of the client area at `percent`.
     void zoomControls(int percent);
+    // Moves the window, whose outer size becomes `outer`, as little as keeps it on its screen.
+    void keepOnScreen(QSize outer);
     // Makes the items of "Velikost okna", one a size.
     void fillZoomMenu(QMenu *menu);
 

@@ -66,6 +66,7 @@ void MainWindow::setZoom(int percent)
         l->activate();
     }
     snapBackSize();
+    keepOnScreen(outerSizeAt(percent));
     // The menu bar takes its new height when it handles its font change; the size follows it.
     QTimer::singleShot(0, this, [this] { snapBackSize(); });
     // Which sizes fit is worked out when the menu opens; before the window shows, only the mark.
@@ -73,6 +74,21 @@ void MainWindow::setZoom(int percent)
         updateZoomItems();
     else
         markZoomItem();
+}
+
+// A window grown by a new size keeps its top-left corner where it can, and is moved left and up
+// as far as it must to stay whole on its screen's free area, the menu first.
+void MainWindow::keepOnScreen(QSize outer)
+{
+    const QScreen *s = screen();
+    if (!s || !isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect free = s->availableGeometry();
+    const QPoint now = frameGeometry().topLeft();
+    const QPoint at(qMax(free.left(), qMin(now.x(), free.x() + free.width() - outer.width())),
+                    qMax(free.top(), qMin(now.y(), free.y() + free.height() - outer.height())));
+    if (at != now)
+        move(at);
 }
 
 void MainWindow::chooseZoom(int percent)

@@ -1,9 +1,9 @@
-#include <QStyleOptionButton>
 #include <QAction>
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QWindow>
 
 #include "TestKit.h"
@@ -455,8 +455,7 @@ private slots:
     }
 
     // A message box stands where Qt puts it over the middle of its window, at any size: as far
-    // from the window's middle at 200 % as at 100 %. Its text keeps the desktop's size, as Qt's
-    // font and colour choosers do.
+    // from the window's middle at 200 % as at 100 %. Its text grows with the window's.
     void messageBoxFollowsTheWindowsMiddle()
     {
         WindowFixture fx;
@@ -474,6 +473,8 @@ private slots:
         };
         QFont font;
         const QPoint atNormal = offsetOfBox(&font);
+        const qreal normalSize = QApplication::font("QMessageBox").pointSizeF();
+        QCOMPARE(font.pointSizeF(), normalSize);
         QVERIFY(atNormal != QPoint(9999, 9999));
         w.setZoom(200);
         w.windowHandle()->setScreen(screenNamed("large"));
@@ -483,7 +484,8 @@ private slots:
         QVERIFY2((atDouble - atNormal).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1, %2 px from the middle at 200 %, %3, %4 at 100 %")
                                 .arg(atDouble.x()).arg(atDouble.y()).arg(atNormal.x()).arg(atNormal.y())));
-        QCOMPARE(font.pointSizeF(), QApplication::font("QMessageBox").pointSizeF());
+        // Its text as large as the window's: the desktop's message font at 200 %.
+        QCOMPARE(font.pointSizeF(), normalSize * 2);
     }
 
     // The about window opens at the window's size.

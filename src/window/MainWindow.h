@@ -15,6 +15,7 @@
 #include "window/Platform.h"
 #include "window/SettingsFile.h"
 #include "window/TickTimer.h"
+#include "window/Zoom.h"
 
 class QAction;
 class QMenu;
@@ -96,7 +97,7 @@ struct FormState : ColourRoles, CurrentElement, TestQuestions {
 // The main window: its controls, menu, start-up and settings, hover marks, the shared timer,
 // keyboard search, fonts and colours, and the mode controller, which knows the modes only by the
 // rows it is made with and drives their units through ModeUnit.
-class MainWindow : public QMainWindow, public ModeHost
+class MainWindow : public QMainWindow, public ModeHost, public zoom::SizedWindow
 {
     Q_OBJECT
 public:
@@ -215,7 +216,7 @@ public:
     void mnuAutor_Click() { AboutBox_Click(); }
 
     // Window sizes. The size shown, in percent of the design.
-    int zoom() const { return m_zoom; }
+    int zoom() const override { return m_zoom; }
     // Shows the window at `percent` at once: controls, fonts, pictures, menus and the window's
     // fixed size; what the window holds stays as it is.
     void setZoom(int percent);

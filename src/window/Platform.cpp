@@ -1,5 +1,6 @@
 #include "window/Platform.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFontDatabase>
@@ -10,9 +11,19 @@
 #include <random>
 #include <tuple>
 
+#include "window/Twips.h"
+#include "window/Zoom.h"
+
 void DesktopDialogs::message(QWidget *parent, const QString &text, const QString &title, Icon icon)
 {
     QMessageBox box(parent);
+    // Over a window shown larger (on a projector), the message is as large as the window's texts.
+    if (const auto *sized = dynamic_cast<const zoom::SizedWindow *>(parent ? parent->window() : nullptr);
+        sized && sized->zoom() != zoom::kNormal) {
+        QFont font = QApplication::font("QMessageBox");
+        font.setPointSizeF(twips::points(font.pointSizeF(), sized->zoom()));
+        box.setFont(font);
+    }
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {

@@ -30,11 +30,8 @@ int main(int argc, char *argv[])
             return 2;
         }
     }
-    if (zoom != twips::kNormalPercent) {
-        QFont font = QApplication::font();
-        font.setPointSizeF(twips::points(font.pointSizeF(), zoom));
-        QApplication::setFont(font);
-    }
+    if (zoom != twips::kNormalPercent)
+        QApplication::setFont(twips::font(QApplication::font(), zoom));
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Bare window"));

@@ -96,13 +96,7 @@ void Control::setDesignFont(const QFont &font)
 {
     m_designFont = font;
     m_hasDesignFont = true;
-    if (m_zoom == twips::kNormalPercent || font.pointSizeF() <= 0) {
-        m_self->setFont(font);
-        return;
-    }
-    QFont shown = font;
-    shown.setPointSizeF(twips::points(font.pointSizeF(), m_zoom));
-    m_self->setFont(shown);
+    m_self->setFont(twips::font(font, m_zoom));
 }
 
 void Control::setZoom(int percent)
@@ -380,7 +374,6 @@ public:
     {
         setParent(owner);
     }
-    int percent() const { return m_percent; }
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {

@@ -19,11 +19,8 @@ void DesktopDialogs::message(QWidget *parent, const QString &text, const QString
     QMessageBox box(parent);
     // Over a window shown larger (on a projector), the message is as large as the window's texts.
     if (const auto *sized = dynamic_cast<const zoom::SizedWindow *>(parent ? parent->window() : nullptr);
-        sized && sized->zoom() != zoom::kNormal) {
-        QFont font = QApplication::font("QMessageBox");
-        font.setPointSizeF(twips::points(font.pointSizeF(), sized->zoom()));
-        box.setFont(font);
-    }
+        sized && sized->zoom() != zoom::kNormal)
+        box.setFont(twips::font(QApplication::font("QMessageBox"), sized->zoom()));
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {

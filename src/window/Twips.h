@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QRect>
 #include <QtMath>
 
@@ -25,10 +26,13 @@ inline int lineWidth(int percent = kNormalPercent)
 {
     return qMax(1, toPx(kPerPixel, percent));
 }
-// A font's size in points at this window size.
-inline double points(double designPoints, int percent = kNormalPercent)
+// A font at this window size: its points times the zoom. A font sized in pixels, and any font at
+// the normal size, stays as it is.
+inline QFont font(QFont designed, int percent = kNormalPercent)
 {
-    return percent == kNormalPercent ? designPoints : designPoints * percent / kNormalPercent;
+    if (percent != kNormalPercent && designed.pointSizeF() > 0)
+        designed.setPointSizeF(designed.pointSizeF() * percent / kNormalPercent);
+    return designed;
 }
 
 // The client area below the menu bar.

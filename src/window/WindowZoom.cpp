@@ -13,17 +13,6 @@
 #include "window/Twips.h"
 #include "window/Zoom.h"
 
-namespace {
-
-QFont scaled(QFont font, int percent)
-{
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(twips::points(font.pointSizeF(), percent));
-    return font;
-}
-
-} // namespace
-
 // Every control on the client area, those the units made included, takes the size from its own
 // design geometry and font; one already at that size does nothing.
 void MainWindow::zoomControls(int percent)
@@ -48,17 +37,17 @@ void MainWindow::setZoom(int percent)
     centralWidget()->setMinimumSize(m_client->size());
     zoomControls(percent);
 
-    menuBar()->setFont(scaled(m_menuBarFont, percent));
+    menuBar()->setFont(twips::font(m_menuBarFont, percent));
     for (QMenu *menu : menuBar()->findChildren<QMenu *>()) {
         if (percent == zoom::kNormal)
             menu->setFont(QFont()); // the desktop's menu font again
         else
-            menu->setFont(scaled(QApplication::font(menu), percent));
+            menu->setFont(twips::font(QApplication::font(menu), percent));
     }
     // Tooltips are the application's; it has this one window.
     if (!m_normalToolTipFont)
         m_normalToolTipFont = QToolTip::font();
-    QToolTip::setFont(scaled(*m_normalToolTipFont, percent));
+    QToolTip::setFont(twips::font(*m_normalToolTipFont, percent));
 
     setUpdatesEnabled(true);
     if (QLayout *l = layout()) {
@@ -103,7 +92,7 @@ QSize MainWindow::outerSizeAt(int percent) const
     // The menu bar keeps its padding and grows with its text.
     const int barNow = menuBar()->sizeHint().height();
     const int textNow = QFontMetrics(menuBar()->font()).height();
-    const int textThen = QFontMetrics(scaled(m_menuBarFont, percent)).height();
+    const int textThen = QFontMetrics(twips::font(m_menuBarFont, percent)).height();
     QSize outer(twips::toPx(twips::kClientWidth, percent),
                 twips::toPx(twips::kClientHeight, percent) + barNow - textNow + textThen);
     if (isVisible()) {

@@ -27,7 +27,7 @@ const QString kClose = QStringLiteral("\u27E7");
 // The program's translation contexts; Qt's own are left to Qt's translation.
 const QStringList kContexts = {"Menu",      "Layout",    "MainWindow",         "KeySearch", "NamesView",
                                "OxidationView", "MolarMode", "QuizPanel", "IdentificationTest", "Results",
-                               "dlgAbout",  "SpokenNames"};
+                               "dlgAbout",  "SpokenNames", "Modes"};
 
 class MarkingTranslator : public QTranslator
 {
@@ -194,10 +194,12 @@ Label *cell(MainWindow &w, int i)
     return ui(w).Z[size_t(i)];
 }
 
-// Letters typed on the window, where they reach the keyboard search.
+// Letters typed on the window, where they reach the keyboard search; each goes where the focus
+// is then (a letter that finds an element moves the focus to its cell).
 void type(const QString &letters)
 {
-    QTest::keyClicks(QApplication::focusWidget(), letters);
+    for (const QChar c : letters)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
 }
 
 void answer(MainWindow &w, const QString &name, const QString &symbol, int clicked)

@@ -23,4 +23,7 @@ public:
     virtual void keyUp(KeyCode) {}
     // The mode's part of the shared timer's tick.
     virtual void timerTick() {}
+    // What a screen reader reads of cell `index` after its name, in this mode: what the mode
+    // shows of that element (its names, its configuration, its colour in the properties view).
+    virtual QString cellDescription(int) const { return {}; }
 };

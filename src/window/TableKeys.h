@@ -1,0 +1,53 @@
+#pragma once
+#include <qnamespace.h>
+#include <unordered_map>
+#include <vector>
+
+class Label;
+class ModeHost;
+class QKeyEvent;
+class QObject;
+
+// The table by keyboard. Where the arrow keys have no meaning of their own (every mode but the
+// names and configuration views), the keyboard walks the table: the Tab key stops at one cell,
+// the arrow keys go from cell to cell by place (along the row, up and down the column, over
+// empty places; the lanthanoids and actinoids are the two rows below period 7), Home and End to
+// the ends of the row, and Enter or Space click the cell; a mark around it shows where the
+// keyboard is. Where the mode wants it, the cell a click, a key or the search shows takes the
+// focus, so that a screen reader reads what was selected. The Tab key stops at the cell that had
+// the focus last; only that one is in the Tab order.
+class TableKeys
+{
+public:
+    // `cells` are Z(0) to the last element's cell.
+    TableKeys(ModeHost &host, std::vector<Label *> cells);
+
+    // The element whose cell `object` is, or 0.
+    int cellOf(const QObject *object) const;
+
+    // A key pressed while cell `index` has the focus: true when the table took it (a step, or a
+    // click on the cell walked to).
+    bool keyPressed(int index, const QKeyEvent &event);
+    void focusEntered(int index, Qt::FocusReason reason);
+    void focusLeft(int index, Qt::FocusReason reason);
+    // The mouse was pressed: the keyboard no longer walks the table.
+    void mouseUsed();
+    // Cell `index` was shown as a click shows it: it takes the focus where the mode wants that.
+    void selected(int index);
+    // Another mode has started.
+    void modeStarted();
+
+    bool walking() const { return m_walking; }
+
+private:
+    bool walkAllowed() const;
+    void moveTo(int index);
+    void setStop(int index);
+    void showMark();
+
+    ModeHost &m_host;
+    std::vector<Label *> m_cells;
+    std::unordered_map<const QObject *, int> m_index;
+    int m_stop = 0;       // the cell the Tab key stops at
+    bool m_walking = false; // the keyboard went into the table (Tab, an arrow key) and is there
+};

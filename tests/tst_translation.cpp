@@ -27,7 +27,7 @@ const QString kClose = QStringLiteral("\u27E7");
 // The program's translation contexts; Qt's own are left to Qt's translation.
 const QStringList kContexts = {"Menu",      "Layout",    "MainWindow",         "KeySearch", "NamesView",
                                "OxidationView", "MolarMode", "QuizPanel", "IdentificationTest", "Results",
-                               "dlgAbout",  "SpokenNames", "Modes"};
+                               "dlgAbout",  "SpokenNames", "Modes", "ConfigView", "PropertiesView"};
 
 class MarkingTranslator : public QTranslator
 {

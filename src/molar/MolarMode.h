@@ -55,6 +55,7 @@ public:
 
 private:
     void show(const FormulaInput::Echo &echo);
+    void speak();
     void tooLong();
     void shrinkFontIfLong();
     void setFontSize(double points);

@@ -41,6 +41,8 @@ public:
     void click(int index, const QString &configuration) override;
     // This test's step of the shared timer's tick (the win animation).
     void timerTick() override;
+    // Enter starts a game while the television shows.
+    void keyUp(KeyCode keyCode) override;
 
     // Draws the next question and returns its relative atomic mass.
     double CT();

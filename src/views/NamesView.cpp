@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "core/NumberText.h"
+#include "data/PrvkyData.h"
 #include "toolkit/Clipboard.h"
 #include "views/ArrowKeys.h"
 #include "window/ModeHost.h"
@@ -97,6 +98,17 @@ void NamesView::keyUp(KeyCode keyCode)
 {
     if (const int to = arrowkeys::elementAfter(host.element().number, keyCode))
         host.showElement(to);
+}
+
+QString NamesView::cellDescription(int index) const
+{
+    const catalogue::ElementRecord *r = catalogue::record(index);
+    if (!r)
+        return {};
+    return tr("latinsky %1, anglicky %2, německy %3, protonové číslo %4, atomová relativní hmotnost %5, "
+              "elektronegativita %6")
+        .arg(QString::fromUtf8(r->latin), QString::fromUtf8(r->english), QString::fromUtf8(r->german),
+             QString::number(index), numbertext::fromDouble(r->ar), numbertext::fromFloat(r->electronegativity));
 }
 
 void NamesView::Text_Click(int index)

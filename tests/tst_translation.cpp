@@ -45,7 +45,7 @@ const QSet<QString> &catalogueSymbols()
 {
     static const QSet<QString> symbols = [] {
         QSet<QString> out;
-        for (int n = 1; n <= catalogue::elementCount(); ++n)
+        for (int n = 1; n <= catalogue::kKnownElements; ++n)
             out.insert(QString::fromUtf8(catalogue::record(n)->symbol));
         return out;
     }();
@@ -56,7 +56,7 @@ const QSet<QString> &catalogueNames()
 {
     static const QSet<QString> names = [] {
         QSet<QString> out;
-        for (int n = 1; n <= catalogue::elementCount(); ++n) {
+        for (int n = 1; n <= catalogue::kKnownElements; ++n) {
             const catalogue::ElementRecord *r = catalogue::record(n);
             for (const char *name : {r->czechName, r->latin, r->english, r->german})
                 out.insert(QString::fromUtf8(name).trimmed());

@@ -75,14 +75,14 @@ MainWindow::MainWindow(std::vector<ModeRow> modes, Services services, QWidget *p
     m_fileRead = settingsfile::readFile();
     const int asked = m_fileRead ? m_fileRead->settings.zoom : zoom::kNormal;
     m_form = layout::build(m_client, layout::mainWindow(), layout::kContext, asked);
-    for (int n = 0; n <= catalogue::elementCount(); ++n) {
-        Label *cell = m_form.get<Label>("Z", n);
-        m_cells.push_back(cell);
-        if (n > 0)
-            cell->setSpokenName(spoken::cellRule(n));
-        connect(cell->events(), &ControlEvents::clicked, this, [this, n] { showElement(n); });
-        connect(cell->events(), &ControlEvents::doubleClicked, this, [this, n] { cellDoubleClicked(n); });
+    catalogue::setElementCount(catalogue::kDesignedElements);
+    if (m_fileRead && m_fileRead->settings.allElements) {
+        layout::extend(m_form, layout::cellsAfterMeitnerium(), layout::kContext, asked);
+        catalogue::setElementCount(catalogue::kKnownElements);
+        placeCreditLine();
     }
+    for (int n = 0; n <= catalogue::elementCount(); ++n)
+        adoptCell(n);
     m_blank = m_form.get<TextBox>("Blank");
     connect(m_form.get<Label>("AboutBox")->events(), &ControlEvents::clicked, this, [this] { askForAbout(); });
 
@@ -96,6 +96,7 @@ MainWindow::MainWindow(std::vector<ModeRow> modes, Services services, QWidget *p
     m_zoom = std::make_unique<WindowZoom>(*this, m_client, menu::barFont());
     menu::build(*this);
     m_logItem = menuBar()->findChild<QAction *>(QStringLiteral("mnuLog"));
+    m_elementsItem = menuBar()->findChild<QAction *>(QStringLiteral("mnuPrvky"));
 
     // A tick: the selection blink, then the active mode's step.
     connect(m_timer.get(), &SharedTimer::ticked, this, [this] {
@@ -120,6 +121,7 @@ void MainWindow::start()
     const Settings settings = read ? read->settings : Settings{};
     m_fontsColours->take(settings);
     m_logItem->setChecked(settings.log);
+    m_elementsItem->setChecked(allElementsShown());
     if (read) {
         if (read->background)
             m_fontsColours->applyBackground();
@@ -145,6 +147,70 @@ void MainWindow::start()
 QWidget *MainWindow::client() const
 {
     return m_client;
+}
+
+void MainWindow::adoptCell(int n)
+{
+    Label *cell = m_form.get<Label>("Z", n);
+    m_cells.push_back(cell);
+    if (n > 0)
+        cell->setSpokenName(spoken::cellRule(n));
+    connect(cell->events(), &ControlEvents::clicked, this, [this, n] { showElement(n); });
+    connect(cell->events(), &ControlEvents::doubleClicked, this, [this, n] { cellDoubleClicked(n); });
+}
+
+bool MainWindow::allElementsShown() const
+{
+    return catalogue::elementCount() == catalogue::kKnownElements;
+}
+
+void MainWindow::placeCreditLine()
+{
+    const layout::ControlSpec &row = layout::creditLine(catalogue::elementCount());
+    m_form.get<Label>("AboutBox")->setGeometryTw(row.left, row.top, row.width, row.height);
+}
+
+// The cells darmstadtium to oganesson are made when they join the table and deleted when they
+// leave it, so that the table as designed has no trace of them. New cells are made at the size
+// shown, in the symbols' font and colours, with the names of their tooltips, and the active mode
+// gives them its looks; cells that leave take the current element, the question last asked, the
+// selection and the mode's pending question with them.
+void MainWindow::showAllElements(bool all)
+{
+    const int count = all ? catalogue::kKnownElements : catalogue::kDesignedElements;
+    const int before = catalogue::elementCount();
+    m_elementsItem->setChecked(all);
+    if (count == before)
+        return;
+    ModeUnit *unit = m_modes->activeUnit();
+    if (count > before) {
+        layout::extend(m_form, layout::cellsAfterMeitnerium(), layout::kContext, m_zoom->shown());
+        catalogue::setElementCount(count);
+        for (int n = before + 1; n <= count; ++n) {
+            adoptCell(n);
+            m_czechNames.push_back(m_cells[size_t(n)]->toolTip());
+        }
+        m_fontsColours->applyToCells(before + 1, count);
+        placeCreditLine();
+        if (unit)
+            unit->cellsAdded(before + 1, count);
+        return;
+    }
+    catalogue::setElementCount(count);
+    if (m_element.number > count)
+        m_element.number = 0;
+    if (m_questions.lastAsked > count)
+        m_questions.lastAsked = 0;
+    m_hover->forgetCellsAfter(count);
+    if (unit)
+        unit->cellsLeaving(count);
+    for (int n = count + 1; n <= before; ++n) {
+        m_form.remove(QStringLiteral("Z"), n);
+        delete m_cells[size_t(n)];
+    }
+    m_cells.resize(size_t(count) + 1);
+    m_czechNames.resize(size_t(count) + 1);
+    placeCreditLine();
 }
 
 // The window opens in the middle of the screen's free area (without its panels). It is placed
@@ -369,6 +435,7 @@ void MainWindow::saveSettings()
     if (const std::optional<groups::Scheme> scheme = m_numbering->chosen())
         s.skupiny = groups::settingsValue(*scheme);
     s.zoom = m_zoom->chosen();
+    s.allElements = allElementsShown();
 
     const QByteArray bytes = settingsfile::write(s);
     if (bytes == m_savedSettings) // saved for the session manager, and unchanged since

@@ -23,4 +23,9 @@ public:
     virtual void keyUp(KeyCode) {}
     // The mode's part of the shared timer's tick.
     virtual void timerTick() {}
+    // Cells first..last have joined the table (the setting "118 prvků"), looking as every cell
+    // does outside the modes: the active mode gives them what it gives every cell.
+    virtual void cellsAdded(int, int) {}
+    // The cells after `last` are leaving the table; the table already ends at `last`.
+    virtual void cellsLeaving(int) {}
 };

@@ -1,6 +1,6 @@
-// Start-up benchmark of Alkemo against the bare window, at the normal window size and at 200 %
-// (Alkemo.ini asking for it, the bare window started with --zoom 200), then the interaction
-// benchmark.
+// Start-up benchmark of Alkemo against the bare window, at the normal window size, at 200 %
+// (Alkemo.ini asking for it, the bare window started with --zoom 200) and with the table of 118
+// elements (Alkemo.ini saying "Prvky: 118"), then the interaction benchmark.
 //
 // Each program is started as a child process with --quit-after-first-paint, alternating between
 // the two (which one goes first alternates too), in a temporary working directory without
@@ -193,11 +193,11 @@ std::string loadAverage()
     return s.substr(0, cut);
 }
 
-void printStartup(const Program &bare, const Program &alkemo, const Options &o, int zoom)
+void printStartup(const Program &bare, const Program &alkemo, const Options &o, const char *what)
 {
-    std::printf("\nStart-up at %d %%: spawn -> first paint -> exit, platform %s, %zu runs each after %d warm-up, "
+    std::printf("\nStart-up %s: spawn -> first paint -> exit, platform %s, %zu runs each after %d warm-up, "
                 "alternating\n\n",
-                zoom, o.platform.c_str(), alkemo.runs.size(), o.warmup);
+                what, o.platform.c_str(), alkemo.runs.size(), o.warmup);
     std::printf("%-22s %12s %12s %12s %12s %12s %12s\n", "", "paint min", "paint med", "exit min", "exit med",
                 "RSS min", "RSS med");
     std::printf("%-22s %12s %12s %12s %12s %12s %12s\n", "", "ms", "ms", "ms", "ms", "MiB", "MiB");
@@ -300,18 +300,31 @@ int main(int argc, char **argv)
     const std::string screenFile = std::string(dir) + "/screen.json";
     const std::string zoomedPlatform =
         o.platform == "offscreen" ? "offscreen:configfile=" + screenFile : o.platform;
-    for (const int zoom : {100, 200}) {
+    // What Alkemo.ini says in each round (nothing: no file), and the window size it asks for.
+    struct Setup {
+        const char *what;
+        const char *settings;
+        int zoom;
+    };
+    for (const Setup &setup : {Setup{"at 100 %", "", 100}, Setup{"at 200 %", "Zoom: 200\r\n", 200},
+                               Setup{"with 118 elements", "Prvky: 118\r\n", 100}}) {
+        const int zoom = setup.zoom;
         const bool zoomed = zoom != 100;
-        if (zoomed) {
+        const size_t settingsSize = std::strlen(setup.settings);
+        if (settingsSize > 0) {
             FILE *ini = std::fopen("Alkemo.ini", "wb");
+            if (!ini)
+                fail("cannot write Alkemo.ini");
+            std::fputs(setup.settings, ini);
+            std::fclose(ini);
+        }
+        if (zoomed) {
             FILE *screen = std::fopen(screenFile.c_str(), "wb");
-            if (!ini || !screen)
-                fail("cannot write Alkemo.ini or the screen description");
-            std::fputs("Zoom: 200\r\n", ini);
+            if (!screen)
+                fail("cannot write the screen description");
             std::fputs("{\"windowFrameMargins\": false, \"screens\": [{\"name\": \"large\", \"x\": 0, \"y\": 0, "
                        "\"width\": 2560, \"height\": 1440, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n",
                        screen);
-            std::fclose(ini);
             std::fclose(screen);
         }
         const std::vector<std::string> bareArgs =
@@ -330,14 +343,14 @@ int main(int argc, char **argv)
             }
         }
         struct stat st{};
-        if (!zoomed && stat("Alkemo.ini", &st) == 0)
+        if (settingsSize == 0 && stat("Alkemo.ini", &st) == 0)
             fail("Alkemo wrote Alkemo.ini although --quit-after-first-paint must not");
-        if (zoomed && (stat("Alkemo.ini", &st) != 0 || st.st_size != 11))
+        if (settingsSize > 0 && (stat("Alkemo.ini", &st) != 0 || size_t(st.st_size) != settingsSize))
             fail("Alkemo changed Alkemo.ini although --quit-after-first-paint must not");
         unlink("Alkemo.ini");
         unlink(screenFile.c_str());
 
-        printStartup(bare, alkemo, o, zoom);
+        printStartup(bare, alkemo, o, setup.what);
         std::printf("Load average after: %s\n", loadAverage().c_str());
         std::fflush(stdout);
     }

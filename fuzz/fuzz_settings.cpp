@@ -21,7 +21,7 @@ namespace {
 
 QString describe(const Settings &s)
 {
-    return QStringLiteral("[%1|%2|%3|bold %4 italic %5|%6 %7 %8 %9|%10 %11|log %12|%13]")
+    return QStringLiteral("[%1|%2|%3|bold %4 italic %5|%6 %7 %8 %9|%10 %11|log %12|%13|zoom %14|all %15]")
         .arg(s.stav, s.font.face)
         .arg(s.font.size, 0, 'g', 17)
         .arg(int(s.font.bold))
@@ -33,7 +33,9 @@ QString describe(const Settings &s)
         .arg(s.colours.FontColor)
         .arg(s.colours.FontColorZn)
         .arg(int(s.log))
-        .arg(s.skupiny);
+        .arg(s.skupiny)
+        .arg(s.zoom)
+        .arg(int(s.allElements));
 }
 
 // A text value as a line leaves it: not empty, trimmed, within one line and without a colon,
@@ -85,7 +87,7 @@ bool same(const Settings &a, const Settings &b)
            && a.font.bold == b.font.bold && a.font.italic == b.font.italic && x.BgrS == y.BgrS && x.BgrA == y.BgrA
            && x.BgrT == y.BgrT && x.Bgr == y.Bgr && x.FontColor == y.FontColor && x.FontColorZn == y.FontColorZn
            && a.log == b.log
-           && a.skupiny == b.skupiny;
+           && a.skupiny == b.skupiny && a.zoom == b.zoom && a.allElements == b.allElements;
 }
 
 } // namespace

@@ -64,5 +64,7 @@ picture pruvodce/test-umisteni.png 'Test Pozice' 'Z(52)' 'Z(50)'
 # The identification game before START!, and its first question.
 picture pruvodce/hodina-pravdy.png "$(printf 'Test \310T')"
 picture pruvodce/hodina-pravdy-hra.png "$(printf 'Test \310T')" CT_stop
+# The table of all 118 elements (Nastavení → 118 prvků), oganesson's Latin name copied.
+picture pruvodce/118-prvku.png Nazvy mnuPrvky 'Z(118)' 'Text(2)'
 # The README's picture: iron's names, its Latin name copied.
 picture screenshot.png Nazvy 'Z(26)' 'Text(2)'

@@ -137,7 +137,8 @@ WindowUi lookUp(MainWindow &w)
              {&ui.mnuBarvyTemp, "mnuBarvyTemp"}, {&ui.mnuBarvy, "mnuBarvy"},     {&ui.mnuBarvaZn, "mnuBarvaZn"},
              {&ui.mnuBarvaP, "mnuBarvaP"},     {&ui.mnuLog, "mnuLog"},           {&ui.mnuLogClear, "mnuLogClear"},
              {&ui.mnuGr, "mnuGr"},             {&ui.mnuIUPAC, "mnuIUPAC"},       {&ui.mnuIUPAC_old, "mnuIUPAC_old"},
-             {&ui.mnuCAS, "mnuCAS"},           {&ui.mnuZoom, "mnuZoom"},         {&ui.mnuAutor, "mnuAutor"}})
+             {&ui.mnuCAS, "mnuCAS"},           {&ui.mnuZoom, "mnuZoom"},         {&ui.mnuPrvky, "mnuPrvky"},
+             {&ui.mnuAutor, "mnuAutor"}})
         *item = named<QAction>(w, QLatin1String(name));
     return ui;
 }
@@ -253,8 +254,8 @@ void writeFile(const QString &path, const QByteArray &bytes)
 QList<int> cellsWithBack(MainWindow &w, OleColor colour)
 {
     QList<int> out;
-    for (int i = 1; i <= 109; ++i)
-        if (ui(w).Z[size_t(i)]->backColor() == colour)
+    for (int i = 1; i <= catalogue::elementCount(); ++i)
+        if (named<Label>(w, "Z", i)->backColor() == colour)
             out << i;
     return out;
 }
@@ -282,6 +283,12 @@ void hover(QWidget *w)
     QMouseEvent move(QEvent::MouseMove, QPointF(centre(w)), w->mapToGlobal(QPointF(centre(w))), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &move);
+}
+
+void type(const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
 }
 
 void choose(QAction *item)

@@ -58,7 +58,7 @@ struct TestServices {
 // --click finds them ("Z(11)", "mnuLog"). Arrays are indexed as designed (Z(0..109),
 // Perioda(1..7), Skupina(1..18), Text(1..8) ...); unused slots are null.
 struct WindowUi {
-    std::vector<Label *> Z; // Z(0) to the last element's cell
+    std::vector<Label *> Z; // Z(0) to the last element's cell when first looked up
     std::array<Label *, 8> Perioda{};
     std::array<Label *, 19> Skupina{};
     Label *Popis1 = nullptr, *Popis2 = nullptr, *AboutBox = nullptr;
@@ -99,7 +99,7 @@ struct WindowUi {
             *mnuBarvaZn = nullptr, *mnuBarvaP = nullptr;
     QAction *mnuLog = nullptr, *mnuLogClear = nullptr, *mnuGr = nullptr;
     QAction *mnuIUPAC = nullptr, *mnuIUPAC_old = nullptr, *mnuCAS = nullptr;
-    QAction *mnuZoom = nullptr;
+    QAction *mnuZoom = nullptr, *mnuPrvky = nullptr;
     QAction *mnuAutor = nullptr;
 };
 
@@ -151,12 +151,15 @@ void writeFile(const QString &path, const QByteArray &bytes);
 
 // The widget's centre in its own coordinates.
 QPoint centre(QWidget *w);
-// The element cells 1..109 whose background is `colour`, in order.
+// The element cells of the table shown whose background is `colour`, in order.
 QList<int> cellsWithBack(MainWindow &w, OleColor colour);
 void click(QWidget *w, Qt::MouseButton button = Qt::LeftButton);
 // A quick second click, as the window system delivers it: press, release, double click, release.
 void doubleClick(QWidget *w, Qt::MouseButton button = Qt::LeftButton);
 void hover(QWidget *w);
+// Types `text` as the keyboard does: each key goes to the widget that has the focus as it is
+// pressed (a letter that finds an element moves the focus to its cell).
+void type(const QString &text);
 // Opens a menu item the way a user does, through the action.
 void choose(QAction *item);
 

@@ -89,13 +89,14 @@ private slots:
         QCOMPARE(catalogue::czechName(61).trimmed(), QStringLiteral("Promethium"));
     }
 
-    // Every record is numbered by its place, carries a symbol of one or two letters with a
-    // capital first, a German article r, s or e, and a configuration ending in a colon.
+    // Every record, of the table as designed and of the nine after it, is numbered by its place,
+    // carries a symbol of one or two letters with a capital first, a German article r, s or e,
+    // and a configuration ending in a colon.
     void invariants()
     {
         QSet<QString> symbols;
         int wholeMasses = 0;
-        for (int n = 1; n <= catalogue::elementCount(); ++n) {
+        for (int n = 1; n <= catalogue::kKnownElements; ++n) {
             const catalogue::ElementRecord *r = catalogue::record(n);
             QVERIFY(r);
             QCOMPARE(r->number, n);
@@ -115,7 +116,8 @@ private slots:
             if (n > 1)
                 QVERIFY(r->ar > 0);
         }
-        QCOMPARE(wholeMasses, 25);
+        QCOMPARE(wholeMasses, 25 + 9); // darmstadtium to oganesson by the mass numbers of isotopes
+        QVERIFY(!catalogue::record(catalogue::kKnownElements + 1));
     }
 
     void indexZeroSetsOnlyTheNumber()

@@ -123,13 +123,16 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("percent");
         QTest::addColumn<int>("width"); // in device pixels
+        QTest::addColumn<bool>("all");  // "118 prvků" chosen there: the new cells made on that screen
         // A border is 1 logical pixel at 100 %, 2 at 150 %, 3 at 250 %; times the ratio, to the
         // nearest whole device pixel (halves up).
-        QTest::newRow("1.25, 100 %") << "fivefour" << 100 << 1;     // 1.25
-        QTest::newRow("1.5, 100 %") << "threehalves" << 100 << 2;   // 1.5
-        QTest::newRow("2, 100 %") << "double" << 100 << 2;          // 2
-        QTest::newRow("1.25, 150 %") << "fivefour" << 150 << 3;     // 2.5
-        QTest::newRow("1.5, 250 %") << "threehalves" << 250 << 5;   // 4.5
+        QTest::newRow("1.25, 100 %") << "fivefour" << 100 << 1 << false;     // 1.25
+        QTest::newRow("1.5, 100 %") << "threehalves" << 100 << 2 << false;   // 1.5
+        QTest::newRow("2, 100 %") << "double" << 100 << 2 << false;          // 2
+        QTest::newRow("1.25, 150 %") << "fivefour" << 150 << 3 << false;     // 2.5
+        QTest::newRow("1.5, 250 %") << "threehalves" << 250 << 5 << false;   // 4.5
+        QTest::newRow("1.25, 150 %, 118 elements") << "fivefour" << 150 << 3 << true;
+        QTest::newRow("2, 100 %, 118 elements") << "double" << 100 << 2 << true;
     }
 
     // Every side of every cell's border is the same whole number of device pixels wide, on
@@ -139,10 +142,13 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(int, percent);
         QFETCH(int, width);
+        QFETCH(bool, all);
         WindowFixture fx;
         MainWindow &w = fx.window();
         moveTo(w, screen);
         w.windowZoom().show(percent);
+        if (all)
+            testkit::choose(ui(w).mnuPrvky);
         const qreal ratio = w.devicePixelRatioF();
         const QImage image = w.client()->grab().toImage();
         QCOMPARE(image.size(), (QSizeF(w.client()->size()) * ratio).toSize());
@@ -167,8 +173,8 @@ private slots:
             return out;
         };
         QStringList uneven;
-        for (int n = 1; n <= 109; ++n) {
-            const QRectF cell = QRectF(ui(w).Z[size_t(n)]->geometry());
+        for (int n = 1; n <= (all ? 118 : 109); ++n) {
+            const QRectF cell = QRectF(w.findChild<Label *>(QStringLiteral("Z(%1)").arg(n))->geometry());
             // From a device pixel outside the cell to one outside its other side, across its lower
             // part (clear of the symbol at its top) and down near its left side.
             const int left = qRound(cell.left() * ratio) - 1, right = qRound(cell.right() * ratio + ratio) + 1;

@@ -55,31 +55,53 @@ private slots:
         testkit::hover(w.client());
         QVERIFY(marked(w).isEmpty());
         QCOMPARE(w.hover().markedHeader(), QStringLiteral(" "));
+        testkit::hover(ui(w).Perioda[7]);
+        QCOMPARE(marked(w), range(87, 109));
+        testkit::hover(w.client());
+        testkit::choose(ui(w).mnuPrvky); // darmstadtium to oganesson are period 7 too
+        testkit::hover(ui(w).Perioda[7]);
+        QCOMPARE(marked(w), range(87, 118));
     }
 
     void groups_data()
     {
         QTest::addColumn<QString>("scheme");
+        QTest::addColumn<bool>("all"); // the table of 118 elements
         QTest::addColumn<int>("header");
         QTest::addColumn<QList<int>>("cells");
-        QTest::newRow("CAS IA") << "CAS" << 1 << QList<int>{1, 3, 11, 19, 37, 55, 87};
-        QTest::newRow("CAS IIIB") << "CAS" << 3 << QList<int>{21, 39, 57, 89};
-        QTest::newRow("CAS VIIIB") << "CAS" << 9 << QList<int>{26, 27, 28, 44, 45, 46, 76, 77, 78, 108, 109};
-        QTest::newRow("CAS first of VIII") << "CAS" << 8 << QList<int>{26, 27, 28, 44, 45, 46, 76, 77, 78, 108, 109};
-        QTest::newRow("CAS IB") << "CAS" << 11 << QList<int>{29, 47, 79};
-        QTest::newRow("CAS VIIA") << "CAS" << 17 << QList<int>{9, 17, 35, 53, 85};
-        QTest::newRow("CAS VIIIA") << "CAS" << 18 << QList<int>{2, 10, 18, 36, 54, 86};
-        QTest::newRow("IUPAC 9") << "IUPAC" << 9 << QList<int>{27, 45, 77, 109};
-        QTest::newRow("IUPAC 10") << "IUPAC" << 10 << QList<int>{28, 46, 78};
-        QTest::newRow("old IUPAC VIIIA") << "IUPAC_old" << 9 << QList<int>{26, 27, 28, 44, 45, 46, 76, 77, 78, 108, 109};
+        QTest::newRow("CAS IA") << "CAS" << false << 1 << QList<int>{1, 3, 11, 19, 37, 55, 87};
+        QTest::newRow("CAS IIIB") << "CAS" << false << 3 << QList<int>{21, 39, 57, 89};
+        QTest::newRow("CAS VIIIB") << "CAS" << false << 9 << QList<int>{26, 27, 28, 44, 45, 46, 76, 77, 78, 108, 109};
+        QTest::newRow("CAS first of VIII") << "CAS" << false << 8
+                                           << QList<int>{26, 27, 28, 44, 45, 46, 76, 77, 78, 108, 109};
+        QTest::newRow("CAS IB") << "CAS" << false << 11 << QList<int>{29, 47, 79};
+        QTest::newRow("CAS VIIA") << "CAS" << false << 17 << QList<int>{9, 17, 35, 53, 85};
+        QTest::newRow("CAS VIIIA") << "CAS" << false << 18 << QList<int>{2, 10, 18, 36, 54, 86};
+        QTest::newRow("IUPAC 9") << "IUPAC" << false << 9 << QList<int>{27, 45, 77, 109};
+        QTest::newRow("IUPAC 10") << "IUPAC" << false << 10 << QList<int>{28, 46, 78};
+        QTest::newRow("old IUPAC VIIIA") << "IUPAC_old" << false << 9
+                                         << QList<int>{26, 27, 28, 44, 45, 46, 76, 77, 78, 108, 109};
+        // With 118 elements the columns 10 to 18 reach down into period 7.
+        QTest::newRow("118, CAS last of VIII") << "CAS" << true << 10
+                                               << QList<int>{26, 27, 28, 44, 45, 46, 76, 77, 78, 108, 109, 110};
+        QTest::newRow("118, CAS IIB") << "CAS" << true << 12 << QList<int>{30, 48, 80, 112};
+        QTest::newRow("118, CAS VIIIA") << "CAS" << true << 18 << QList<int>{2, 10, 18, 36, 54, 86, 118};
+        QTest::newRow("118, IUPAC 10") << "IUPAC" << true << 10 << QList<int>{28, 46, 78, 110};
+        QTest::newRow("118, IUPAC 11") << "IUPAC" << true << 11 << QList<int>{29, 47, 79, 111};
+        QTest::newRow("118, IUPAC 14") << "IUPAC" << true << 14 << QList<int>{6, 14, 32, 50, 82, 114};
+        QTest::newRow("118, old IUPAC VIIIA") << "IUPAC_old" << true << 8
+                                              << QList<int>{26, 27, 28, 44, 45, 46, 76, 77, 78, 108, 109, 110};
+        QTest::newRow("118, old IUPAC VB") << "IUPAC_old" << true << 15 << QList<int>{7, 15, 33, 51, 83, 115};
+        QTest::newRow("118, old IUPAC VIIB") << "IUPAC_old" << true << 17 << QList<int>{9, 17, 35, 53, 85, 117};
     }
 
     void groups()
     {
         QFETCH(QString, scheme);
+        QFETCH(bool, all);
         QFETCH(int, header);
         QFETCH(QList<int>, cells);
-        const QByteArray ini = "Skupiny: " + scheme.toLatin1() + "\r\n";
+        const QByteArray ini = "Skupiny: " + scheme.toLatin1() + "\r\n" + (all ? "Prvky: 118\r\n" : "");
         WindowFixture fx(&ini);
         MainWindow &w = fx.window();
         testkit::hover(ui(w).Skupina[size_t(header)]);

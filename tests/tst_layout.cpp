@@ -155,17 +155,20 @@ private slots:
         };
         QCOMPARE(texts(ui(w).mnuTest), QStringList({"umístění v tabulce", "hodina pravdy (ČT)"}));
         QCOMPARE(texts(ui(w).mnuOptions),
-                 QStringList({"Písmo", "Barvy", "&Log testu", "&Vymazat log", "O&značení skupin", "Velikost &okna"}));
+                 QStringList({"Písmo", "Barvy", "&Log testu", "&Vymazat log", "O&značení skupin", "Velikost &okna",
+                              "&118 prvků"}));
         QCOMPARE(texts(ui(w).mnuBarvy0), QStringList({"Políčko pozadí", "Políčko po kliknutí", "Políčko průběžně",
                                                      "Pozadí", "Písmo značky", "Písmo ostatní"}));
         QCOMPARE(texts(ui(w).mnuGr), QStringList({"IUPAC", "IUPAC starý", "CAS"}));
         QCOMPARE(texts(ui(w).mnuZoom), QStringList({"100 %", "125 %", "150 %", "175 %", "200 %", "250 %", "300 %"}));
-        QVERIFY(ui(w).mnuLog->isCheckable() && ui(w).mnuCAS->isCheckable());
-        // The log switch is the handler's alone: one choice toggles it once.
-        testkit::choose(ui(w).mnuLog);
-        QVERIFY(ui(w).mnuLog->isChecked());
-        testkit::choose(ui(w).mnuLog);
-        QVERIFY(!ui(w).mnuLog->isChecked());
+        QVERIFY(ui(w).mnuLog->isCheckable() && ui(w).mnuCAS->isCheckable() && ui(w).mnuPrvky->isCheckable());
+        // The switches are the handler's alone: one choice toggles each once.
+        for (QAction *item : {ui(w).mnuLog, ui(w).mnuPrvky}) {
+            testkit::choose(item);
+            QVERIFY(item->isChecked());
+            testkit::choose(item);
+            QVERIFY(!item->isChecked());
+        }
     }
 
     // The window opens in the middle of the screen's free area: its frame as far from the left

@@ -45,7 +45,7 @@ const QSet<QString> &catalogueSymbols()
 {
     static const QSet<QString> symbols = [] {
         QSet<QString> out;
-        for (int n = 1; n <= catalogue::elementCount(); ++n)
+        for (int n = 1; n <= catalogue::kKnownElements; ++n)
             out.insert(QString::fromUtf8(catalogue::record(n)->symbol));
         return out;
     }();
@@ -56,7 +56,7 @@ const QSet<QString> &catalogueNames()
 {
     static const QSet<QString> names = [] {
         QSet<QString> out;
-        for (int n = 1; n <= catalogue::elementCount(); ++n) {
+        for (int n = 1; n <= catalogue::kKnownElements; ++n) {
             const catalogue::ElementRecord *r = catalogue::record(n);
             for (const char *name : {r->czechName, r->latin, r->english, r->german})
                 out.insert(QString::fromUtf8(name).trimmed());
@@ -194,12 +194,10 @@ Label *cell(MainWindow &w, int i)
     return ui(w).Z[size_t(i)];
 }
 
-// Letters typed on the window, where they reach the keyboard search; each goes where the focus
-// is then (a letter that finds an element moves the focus to its cell).
+// Letters typed on the window, where they reach the keyboard search.
 void type(const QString &letters)
 {
-    for (const QChar c : letters)
-        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    testkit::type(letters);
 }
 
 void answer(MainWindow &w, const QString &name, const QString &symbol, int clicked)

@@ -12,6 +12,9 @@
 namespace settingsfile {
 namespace {
 
+// The value of the line Prvky that asks for all 118 elements; the table as designed writes no line.
+const QString kAllElements = QStringLiteral("118");
+
 std::optional<double> number(const QString &text)
 {
     bool ok = false;
@@ -125,6 +128,9 @@ Effect readLine(const QString &line, Settings &s, QString *scheme)
     } else if (key == QLatin1String("Zoom")) {
         if (const std::optional<int> percent = zoom::fromText(value))
             s.zoom = *percent;
+    } else if (key == QLatin1String("Prvky")) {
+        if (value == kAllElements)
+            s.allElements = true;
     }
     return Effect::None;
 }
@@ -151,6 +157,8 @@ QByteArray write(const Settings &s)
     line("Skupiny", s.skupiny);
     if (s.zoom != zoom::kNormal)
         line("Zoom", QString::number(s.zoom));
+    if (s.allElements)
+        line("Prvky", kAllElements);
     return codepage::encode(text);
 }
 

@@ -33,11 +33,13 @@ struct Settings {
     bool log = false;  // test log switch
     QString skupiny;   // "CAS", "IUPAC", "IUPAC_old" or empty
     int zoom = 100;    // the window size in percent, one of zoom::kPercents
+    bool allElements = false; // "118 prvků": the table with every known element, not the designed 109
 };
 
-// The text of Alkemo.ini: thirteen "Key: value" lines in Windows-1250 with CR LF line ends, and a
-// fourteenth, Zoom, only when the window is not at its normal size (the file stays as the
-// original program writes it, whose reader skips the unknown key).
+// The text of Alkemo.ini: thirteen "Key: value" lines in Windows-1250 with CR LF line ends, then
+// Zoom only when the window is not at its normal size and "Prvky: 118" only when the table shows
+// all 118 elements (the file stays as the original program writes it, whose reader skips the
+// unknown keys).
 namespace settingsfile {
 
 inline const QString kFileName = QStringLiteral("Alkemo.ini");

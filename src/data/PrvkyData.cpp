@@ -117,18 +117,75 @@ constexpr ElementRecord kRecords[] = {
     {107, "Bh", "  Bohrium  ", "Bohrium", "Bohrium", "s Bohrium", 262.0, "", 0.0f},
     {108, "Hs", "  Hassium  ", "Hassium", "Hassium", "s Hassium", 265.0, "", 0.0f},
     {109, "Mt", "  Meitnerium  ", "Meitnerium", "Meitnerium", "s Meitnerium", 266.0, "", 0.0f},
+
+    // Darmstadtium to oganesson, shown with the setting "118 prvků", made as meitnerium is made:
+    // the name in each language, the mass number of the longest-lived known isotope as the
+    // mass, no configuration, no electronegativity (and no oxidation numbers).
+    //
+    // Names and symbols (English = Latin = the IUPAC name, as for 104 to 109): IUPAC
+    // Recommendations, Pure Appl. Chem. 75, 1613 (2003) for Ds; 76, 2101 (2004) for Rg;
+    // 82, 753 (2010) for Cn; 84, 1669 (2012) for Fl and Lv; 88, 1225 (2016),
+    // doi:10.1515/pac-2016-0501, for Nh, Mc, Ts and Og. The endings -ine and -on of 117 and 118
+    // are IUPAC's for groups 17 and 18 ("How to name new chemical elements", IUPAC
+    // Recommendations 2016, doi:10.1515/pac-2015-0802). No Latin form other than the IUPAC
+    // name is attested for any of them (for 117 and 118 none at all); the IUPAC name stands.
+    //
+    // German: the IUPAC names unchanged, but 117 "Tenness", as the GDCh's panel with the
+    // German, Austrian and Swiss IUPAC members decided (GDCh, "Expertenrunde schlägt deutsche
+    // Namen für neue Elemente vor", 28 Apr 2017; Nachrichten aus der Chemie 65, 738 (2017)).
+    // The article "s" (das) is that of every "-ium" element here; no dictionary giving it was
+    // reached, German usage (das Darmstadtium, es for Tenness) agrees.
+    //
+    // Czech: no decision of the Czech Chemical Society and no Czech nomenclature text naming all
+    // nine was found; P. Holý, "O českých názvech prvků a jejich značkách", Chem. Listy 116, 242
+    // (2022), doi:10.54779/chl20220242, may hold one (only its abstract was reachable: just 19
+    // elements keep Czech names of their own, the rest the international stem). The names are
+    // Czech usage: kopernicium (Jazykofil 2009, Tiscali 2011), flerovium and livermorium
+    // (Tiscali, 4 Dec 2011), nihonium, tennessin and oganesson (ČTK, 9 Jun 2016, in iDNES and
+    // Globe24), darmstadtium, roentgenium and moscovium the international names unchanged (ČTK
+    // writes "moskovium"; the international form is kept). Capitalised and with the blanks of
+    // every cell, as the tooltips show them.
+    //
+    // Masses: the longest-lived isotope in NUBASE2020 (F.G. Kondev et al., Chin. Phys. C 45,
+    // 030001 (2021), doi:10.1088/1674-1137/abddae), with its half-life:
+    //   Ds 282 (4.2 ± 3.3 min; older tables give 281, here 14 s), Rg 282 (130 ± 50 s),
+    //   Cn 285 (30 ± 8 s; 286 has 30 ± 30 s), Nh 286 (12 ± 5 s),
+    //   Fl 290 (80 ± 60 s; older tables give 289, here 2.1 s), Mc 290 (840 ± 360 ms),
+    //   Lv 293 (70 ± 30 ms), Ts 294 (70 ± 30 ms),
+    //   Og 294 (0.7 ± 0.3 ms; NUBASE2020 also lists 295 with 680 ± 540 ms from one tentative
+    //   observation, never evaluated; 294 is the isotope of the discovery).
+    {110, "Ds", "  Darmstadtium  ", "Darmstadtium", "Darmstadtium", "s Darmstadtium", 282.0, "", 0.0f},
+    {111, "Rg", "  Roentgenium  ", "Roentgenium", "Roentgenium", "s Roentgenium", 282.0, "", 0.0f},
+    {112, "Cn", "  Kopernicium  ", "Copernicium", "Copernicium", "s Copernicium", 285.0, "", 0.0f},
+    {113, "Nh", "  Nihonium  ", "Nihonium", "Nihonium", "s Nihonium", 286.0, "", 0.0f},
+    {114, "Fl", "  Flerovium  ", "Flerovium", "Flerovium", "s Flerovium", 290.0, "", 0.0f},
+    {115, "Mc", "  Moscovium  ", "Moscovium", "Moscovium", "s Moscovium", 290.0, "", 0.0f},
+    {116, "Lv", "  Livermorium  ", "Livermorium", "Livermorium", "s Livermorium", 293.0, "", 0.0f},
+    {117, "Ts", "  Tennessin  ", "Tennessine", "Tennessine", "s Tenness", 294.0, "", 0.0f},
+    {118, "Og", "  Oganesson  ", "Oganesson", "Oganesson", "s Oganesson", 294.0, "", 0.0f},
 };
+
+static_assert(std::size(kRecords) == kKnownElements);
+
+// The table as designed; the window sets it to the setting's.
+int g_elementCount = kDesignedElements;
 
 } // namespace
 
 int elementCount()
 {
-    return int(std::size(kRecords));
+    return g_elementCount;
+}
+
+void setElementCount(int count)
+{
+    Q_ASSERT(count == kDesignedElements || count == kKnownElements);
+    g_elementCount = count;
 }
 
 const ElementRecord *record(int number)
 {
-    if (number < 1 || number > elementCount())
+    if (number < 1 || number > kKnownElements)
         return nullptr;
     return &kRecords[number - 1];
 }

@@ -46,8 +46,8 @@ void MolarMode::setUp()
         qint16 number = 0;
         DataPrvku(i, st.latinName, st.englishName, st.germanName, st.atomicMass, configuration, electronegativity,
                   number);
+        showMassTip(i, st.atomicMass);
         Label *cell = host.cell(i);
-        cell->setToolTip(tr("%1 - %2 ").arg(host.czechName(i), numbertext::fromDouble(st.atomicMass)));
         if (cell->backColor() == colours.BgrA)
             cell->setBackColor(colours.BgrS);
     }
@@ -61,6 +61,17 @@ void MolarMode::setUp()
     ui.Vzorec->setCaption(QString());
     for (Button *key : ui.Zn)
         key->show();
+}
+
+void MolarMode::showMassTip(int index, double mass)
+{
+    host.cell(index)->setToolTip(tr("%1 - %2 ").arg(host.czechName(index), numbertext::fromDouble(mass)));
+}
+
+void MolarMode::cellsAdded(int first, int last)
+{
+    for (int i = first; i <= last; ++i)
+        showMassTip(i, catalogue::record(i)->ar);
 }
 
 void MolarMode::end()

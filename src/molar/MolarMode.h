@@ -37,6 +37,8 @@ public:
     MolarMode(ModeHost &host, const MolarControls &controls);
     void setUp() override;
     void end() override;
+    // Cells that join the table show their masses too.
+    void cellsAdded(int first, int last) override;
     // Every cell click clears the "last input was a digit" flag first.
     void clearDigitFlag();
     // The number of groups in the formula.
@@ -54,6 +56,8 @@ public:
     const Formula &formula() const { return m_input.formula(); }
 
 private:
+    // The tooltip of cell `index` in the calculator: the Czech name, " - " and the mass.
+    void showMassTip(int index, double mass);
     void show(const FormulaInput::Echo &echo);
     void speak();
     void tooLong();

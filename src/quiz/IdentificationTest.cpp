@@ -155,6 +155,11 @@ void IdentificationTest::end()
     host.focusBlank();
 }
 
+void IdentificationTest::cellsAdded(int first, int last)
+{
+    quiz->hideNewCells(first, last);
+}
+
 QString IdentificationTest::instructions()
 {
     return tr(" pro uvedenou Ar doplňte název\r\n"

@@ -43,6 +43,8 @@ public:
     void timerTick() override;
     // Enter starts a game while the television shows.
     void keyUp(KeyCode keyCode) override;
+    // Cells that join the table are hidden as the others (they are never asked).
+    void cellsAdded(int first, int last) override;
 
     // Draws the next question and returns its relative atomic mass.
     double CT();

@@ -79,6 +79,20 @@ void PositionTest::end()
     host.focusBlank();
 }
 
+void PositionTest::cellsAdded(int first, int last)
+{
+    quiz->hideNewCells(first, last);
+}
+
+void PositionTest::cellsLeaving(int last)
+{
+    TestQuestions &q = host.questions();
+    if (q.pending <= last)
+        return;
+    q.pending = drawQuestion();
+    ui.TestP->setCaption(host.cell(q.pending)->caption());
+}
+
 bool PositionTest::revealed(int index) const
 {
     return host.cell(index)->foreColor() == olecolor::kBlack;

@@ -30,6 +30,10 @@ public:
     void end() override;
     // The position test branch of a cell click (Z_Click).
     void click(int index, const QString &configuration) override;
+    // Cells that join the table are hidden as the others; a question whose cell leaves it gives
+    // way to another.
+    void cellsAdded(int first, int last) override;
+    void cellsLeaving(int last) override;
 
     // Clears the counters and the two series between runs.
     void PoziceClear();

@@ -1,6 +1,7 @@
 #include "quiz/QuizPanel.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 #include "data/PrvkyData.h"
@@ -93,6 +94,19 @@ void QuizPanel::seriesBox(int first, int last, bool included)
             cell->setBackColor(c);
         }
     }
+}
+
+void QuizPanel::hideNewCells(int first, int last)
+{
+    const OleColor plain = host.colours().BgrS;
+    for (int i = first; i <= last; ++i) {
+        Label *cell = host.cell(i);
+        cell->setForeColor(plain);
+        cell->setBackColor(plain);
+        cell->setToolTip(QString());
+    }
+    seriesBox(std::max(first, kFirstLanthanoid), std::min(last, kLastLanthanoid), lanthanoidsIncluded());
+    seriesBox(std::max(first, kFirstActinoid), last, actinoidsIncluded());
 }
 
 void QuizPanel::chbLant_MouseUp()

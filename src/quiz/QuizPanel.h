@@ -55,6 +55,10 @@ public:
     // The box takes "30" again, says that the count must be a number and keeps the focus.
     void notANumber();
 
+    // Cells first..last, new in the table, hidden as a test hides every cell: blank and without a
+    // tooltip, or in the window's background where the box of their series leaves them out.
+    void hideNewCells(int first, int last);
+
     // A click on a cell that cannot be the answer, one left out by a check box or one already
     // revealed, is met with an alarm.
     void alarmIfImpossible(int index);

@@ -74,12 +74,19 @@ QString objectName(const QString &name, int index)
 
 Form build(QWidget *area, const std::vector<ControlSpec> &rows, const char *context, int percent)
 {
+    Form form(area);
+    extend(form, rows, context, percent);
+    return form;
+}
+
+void extend(Form &form, const std::vector<ControlSpec> &rows, const char *context, int percent)
+{
     auto shown = [context](const char *text, bool asIs) {
         if (asIs || !*text)
             return QString::fromUtf8(text);
         return QCoreApplication::translate(context, text);
     };
-    Form form(area);
+    QWidget *area = form.area();
     // Each cursor picture is drawn once and shared by every control that shows it.
     std::optional<QCursor> hand, about;
     for (const ControlSpec &row : rows) {
@@ -126,7 +133,6 @@ Form build(QWidget *area, const std::vector<ControlSpec> &rows, const char *cont
         w->setVisible(row.visible);
         form.add(name, row.index, c);
     }
-    return form;
 }
 
 } // namespace layout

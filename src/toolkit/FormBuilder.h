@@ -88,6 +88,8 @@ public:
     }
 
     void add(const QString &name, int index, Control *control) { m_controls[{name, index}] = control; }
+    // Forgets the control of that name and index (its owner deletes it).
+    void remove(const QString &name, int index) { m_controls.erase({name, index}); }
 
 private:
     Control *control(const char *name, int index) const;
@@ -102,5 +104,7 @@ QString objectName(const QString &name, int index = -1);
 // Creates the rows' controls on `area`, their display texts translated in `context`, made at the
 // window size `percent` straight away (each font is then set once).
 Form build(QWidget *area, const std::vector<ControlSpec> &rows, const char *context, int percent = 100);
+// The same for rows added to a form made before, on its area.
+void extend(Form &form, const std::vector<ControlSpec> &rows, const char *context, int percent = 100);
 
 } // namespace layout

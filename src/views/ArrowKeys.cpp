@@ -5,7 +5,9 @@
 namespace arrowkeys {
 
 // ±8 between periods 2 and 3, ±18 between periods 3, 4 and 5, ±32 between periods 5, 6 and 7;
-// the lanthanoid row steps down onto the actinoid row but not up.
+// the lanthanoid row steps down onto the actinoid row but not up. Down by 32 reaches as far as
+// period 7 has cells: hafnium to osmium onto rutherfordium to hassium in the table as designed,
+// hafnium to radon onto rutherfordium to oganesson in the table of 118 elements.
 int elementAfter(int shown, KeyCode key)
 {
     const int c = shown;
@@ -20,7 +22,7 @@ int elementAfter(int shown, KeyCode key)
         else if (c >= 72)
             to = c - 32;
     } else if (key == KeyCode::Down) {
-        if (c >= 40 && c <= 77)
+        if (c >= 40 && c + 32 <= catalogue::elementCount())
             to = c + 32;
         else if (c >= 13 && c <= 39)
             to = c + 18;

@@ -8,7 +8,11 @@
 
 namespace {
 
-// Elements by property, as atomic numbers.
+// Elements by property, as atomic numbers. Darmstadtium to oganesson, in the table of 118
+// elements, are made only in accelerators, each first between 1994 and 2010 (IUPAC's naming
+// recommendations and the IUPAC/IUPAP Joint Working Party's reports of 2003 to 2016): artificial
+// and found since 1950. Their state of matter has never been observed, and they keep the base
+// colour of the state colouring, as rutherfordium to meitnerium do.
 constexpr std::initializer_list<int> kGases = {1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86};
 constexpr std::initializer_list<int> kLiquids = {35, 80};
 // Gallium, caesium and francium melt at 28 to 30 °C: they blink between liquid and solid.
@@ -77,6 +81,20 @@ void PropertiesView::setUp()
         b->show();
     for (int i = 1; i <= catalogue::elementCount(); ++i)
         host.cell(i)->setCursor(Qt::ArrowCursor);
+    m_colouring = -1;
+    m_period = 0;
+}
+
+// The colouring is painted again, the new cells in it (a colouring by state of matter takes one
+// blink step with it, as when its button is pressed again).
+void PropertiesView::cellsAdded(int first, int last)
+{
+    for (int i = first; i <= last; ++i)
+        host.cell(i)->setCursor(Qt::ArrowCursor);
+    if (m_period != 0)
+        lblVl_Click(m_period);
+    else if (m_colouring >= 0)
+        btnVl_Click(m_colouring);
 }
 
 void PropertiesView::end()
@@ -98,6 +116,8 @@ void PropertiesView::end()
 
 void PropertiesView::btnVl_Click(int index)
 {
+    m_colouring = index >= 0 && index <= 2 ? index : -1;
+    m_period = 0;
     paintRange(1, catalogue::elementCount(), legend(2));
     for (Label *l : ui.lblVl)
         l->hide();
@@ -142,6 +162,7 @@ void PropertiesView::lblVl_Click(int index)
     for (int i = 1; i <= catalogue::elementCount(); ++i)
         if (host.cell(i)->backColor() != chosen)
             host.cell(i)->setBackColor(pale);
+    m_period = index;
 }
 
 // The legend label shown in the cell's colour names it. Gallium, caesium and francium blink

@@ -32,6 +32,8 @@ public:
     void timerTick() override;
     // What the colour of cell `index` stands for, read off the legend shown.
     QString cellDescription(int index) const override;
+    // Cells that join the table take the arrow pointer and the colouring shown.
+    void cellsAdded(int first, int last) override;
 
     // Paints the colouring of button btnVl(index): 0 state of matter, 1 radioactivity, 2 discovery.
     void btnVl_Click(int index);
@@ -44,6 +46,8 @@ public:
 private:
     ModeHost &host;
     PropertiesControls ui;
+    int m_colouring = -1; // the button whose colouring is shown; -1 none
+    int m_period = 0;     // the discovery period highlighted, 5 to 9; 0 none
 
     // The category colour, held by the legend label alone.
     OleColor legend(int index) const;

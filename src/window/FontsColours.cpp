@@ -80,6 +80,16 @@ void setSymbolFont(Label *label, const SymbolFont &font, double size)
         label->setDesignFont(f);
 }
 
+// The symbols' font as the settings describe it.
+QFont fontOf(const SymbolFont &font)
+{
+    QFont f(font.face);
+    f.setPointSizeF(font.size);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    return f;
+}
+
 // The position test's question is three points larger than the symbols.
 constexpr double kQuestionLarger = 3;
 
@@ -124,17 +134,8 @@ void FontsColours::applyAtStart()
     for (Button *key : m_keypad)
         key->setBackColor(m_colours.BgrS);
 
-    QFont symbols(m_font.face);
-    symbols.setPointSizeF(m_font.size);
-    symbols.setBold(m_font.bold);
-    symbols.setItalic(m_font.italic);
-    for (int i = 1; i <= catalogue::elementCount(); ++i) {
-        Label *cell = m_host.cell(i);
-        cell->setDesignFont(symbols);
-        cell->setBackColor(m_colours.BgrS);
-        cell->setForeColor(m_colours.FontColorZn);
-    }
-    QFont question = symbols;
+    applyToCells(1, catalogue::elementCount());
+    QFont question = fontOf(m_font);
     question.setPointSizeF(m_font.size + kQuestionLarger);
     m_question->setDesignFont(question);
     m_question->setBackColor(m_colours.BgrS);
@@ -142,6 +143,17 @@ void FontsColours::applyAtStart()
 
     for (Control *c : m_startText)
         c->setForeColor(m_colours.FontColor);
+}
+
+void FontsColours::applyToCells(int first, int last)
+{
+    const QFont symbols = fontOf(m_font);
+    for (int i = first; i <= last; ++i) {
+        Label *cell = m_host.cell(i);
+        cell->setDesignFont(symbols);
+        cell->setBackColor(m_colours.BgrS);
+        cell->setForeColor(m_colours.FontColorZn);
+    }
 }
 
 void FontsColours::applyBackground()

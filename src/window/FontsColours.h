@@ -40,6 +40,9 @@ public:
     // The rest of start-up: the boxes, keys, cells and labels in their colours and the symbols
     // in their font.
     void applyAtStart();
+    // The symbols' font and the cells' colours (BgrS, FontColorZn) on cells first..last: at
+    // start-up, and on cells that join the table.
+    void applyToCells(int first, int last);
     // The window's background (Bgr) on the window, the clipboard frame and the check boxes.
     void applyBackground();
     // The other-text colour (FontColor); at start-up the question count's legend takes it too.

@@ -70,6 +70,14 @@ void HoverMarks::clear()
                 key->setBackColor(colours.BgrS);
 }
 
+void HoverMarks::forgetCellsAfter(int last)
+{
+    if (m_hoverCell > last)
+        m_hoverCell = 0;
+    if (m_selected > last)
+        m_selected = 0;
+}
+
 // The header marks work only in the modes that show them and while no question is pending.
 bool HoverMarks::headerMarksAllowed() const
 {

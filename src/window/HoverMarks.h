@@ -41,6 +41,9 @@ public:
     // for it; the shared timer stops unless the mode keeps it.
     void clear();
 
+    // The table ends at `last` now: a hover or selected cell beyond it is none.
+    void forgetCellsAfter(int last);
+
 private:
     void periodHovered(int period);
     void groupHovered(int header);

@@ -11,9 +11,10 @@ namespace {
 
 constexpr OleColor kPanelBack = 0xFFC0C0;
 
-void addCells(std::vector<ControlSpec> &rows)
+// The cells Z(first) to Z(last).
+void addCells(std::vector<ControlSpec> &rows, int first, int last)
 {
-    for (int n = 0; n <= catalogue::elementCount(); ++n) {
+    for (int n = first; n <= last; ++n) {
         const QPoint at = table::cellTopLeft(n);
         const catalogue::ElementRecord *element = catalogue::record(n);
         ControlSpec cell{.name = "Z", .index = n, .left = at.x(), .top = at.y(), .width = 450, .height = 480,
@@ -23,7 +24,7 @@ void addCells(std::vector<ControlSpec> &rows)
                          .captionAsIs = true, .tipAsIs = true};
         if (n == 103)
             cell.fore = 0x000000;
-        else if (n >= 104 || n == 0)
+        else if (n >= 104 || n == 0) // as rutherfordium to meitnerium, so darmstadtium to oganesson
             cell.fore = 0x404040;
         rows.push_back(cell);
     }
@@ -311,10 +312,7 @@ std::vector<ControlSpec> makeMainWindow()
 {
     std::vector<ControlSpec> rows;
     addHeaders(rows);
-    rows.push_back({.name = "AboutBox", .left = 5880, .top = 3465, .width = 2760, .height = 240,
-                    .caption = QT_TRANSLATE_NOOP("Layout", "Alkemo – chemické prvky pro školy"),
-                    .tip = QT_TRANSLATE_NOOP("Layout", " About "), .transparent = true, .align = Align::Center,
-                    .cursor = Cursor::About, .visible = true});
+    rows.push_back(creditLine(catalogue::kDesignedElements));
     rows.push_back({.name = "Blank", .kind = Kind::TextBox, .left = 1560, .top = -350, .width = 255, .height = 285,
                     .caption = "Text1", .back = olecolor::kSystemWindow, .visible = true,
                     .captionAsIs = true, // off the client area: never seen, but it takes the keys
@@ -325,7 +323,7 @@ std::vector<ControlSpec> makeMainWindow()
     addMolarPanel(rows);
     addPropertiesPanel(rows);
     addPositionTestPanel(rows);
-    addCells(rows);
+    addCells(rows, 0, catalogue::kDesignedElements);
     addIdentificationPanel(rows); // the television and its atom lie over the cells
     return rows;
 }
@@ -336,6 +334,34 @@ const std::vector<ControlSpec> &mainWindow()
 {
     static const std::vector<ControlSpec> rows = makeMainWindow();
     return rows;
+}
+
+const std::vector<ControlSpec> &cellsAfterMeitnerium()
+{
+    static const std::vector<ControlSpec> rows = [] {
+        std::vector<ControlSpec> out;
+        addCells(out, catalogue::kDesignedElements + 1, catalogue::kKnownElements);
+        return out;
+    }();
+    return rows;
+}
+
+const ControlSpec &creditLine(int elements)
+{
+    static const ControlSpec kDesigned{
+        .name = "AboutBox", .left = 5880, .top = 3465, .width = 2760, .height = 240,
+        .caption = QT_TRANSLATE_NOOP("Layout", "Alkemo – chemické prvky pro školy"),
+        .tip = QT_TRANSLATE_NOOP("Layout", " About "), .transparent = true, .align = Align::Center,
+        .cursor = Cursor::About, .visible = true};
+    // Period 7 ends at 3840 and the lanthanoids begin at 4080: the line keeps 15 twips (a pixel
+    // at every size) from both.
+    static const ControlSpec kBelowPeriod7 = [] {
+        ControlSpec row = kDesigned;
+        row.top = 3855;
+        row.height = 210;
+        return row;
+    }();
+    return elements > catalogue::kDesignedElements ? kBelowPeriod7 : kDesigned;
 }
 
 } // namespace layout

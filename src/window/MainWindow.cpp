@@ -79,25 +79,14 @@ MainWindow::MainWindow(std::vector<ModeRow> modes, Services services, QWidget *p
     m_fileRead = settingsfile::readFile();
     const int asked = m_fileRead ? m_fileRead->settings.zoom : zoom::kNormal;
     m_form = layout::build(m_client, layout::mainWindow(), layout::kContext, asked);
-    for (int n = 0; n <= catalogue::elementCount(); ++n) {
-        Label *cell = m_form.get<Label>("Z", n);
-        m_cells.push_back(cell);
-        if (n > 0) {
-            // A cell of the table, which the keyboard reaches; what the active mode shows of its
-            // element is its description.
-            cell->setSpokenName(spoken::cellRule(n));
-            cell->setSpokenRole(QAccessible::Cell);
-            cell->setKeyboardReaches(true);
-            cell->setSpokenDescription([this, n](const Label &) {
-                const ModeUnit *unit = m_modes ? m_modes->activeUnit() : nullptr;
-                return unit ? unit->cellDescription(n) : QString();
-            });
-        }
-        connect(cell->events(), &ControlEvents::clicked, this, [this, n] { showElement(n); });
-        connect(cell->events(), &ControlEvents::doubleClicked, this, [this, n] { cellDoubleClicked(n); });
+    catalogue::setElementCount(catalogue::kDesignedElements);
+    if (m_fileRead && m_fileRead->settings.allElements) {
+        layout::extend(m_form, layout::cellsAfterMeitnerium(), layout::kContext, asked);
+        catalogue::setElementCount(catalogue::kKnownElements);
+        placeCreditLine();
     }
-    // The box that takes the keys collects none of them, and reads as the panel of the mode,
-    // named after it and described by what its keys do (modeStarted).
+    for (int n = 0; n <= catalogue::elementCount(); ++n)
+        adoptCell(n);
     m_blank = m_form.get<TextBox>("Blank");
     m_blank->setReadOnly(true);
     accessible::readAs(m_blank, QAccessible::Grouping);
@@ -113,10 +102,11 @@ MainWindow::MainWindow(std::vector<ModeRow> modes, Services services, QWidget *p
                                            std::initializer_list<ClientArea *>{m_client, container});
     m_search = std::make_unique<KeySearch>(*this, m_form);
     m_zoom = std::make_unique<WindowZoom>(*this, m_client, menu::barFont());
-    m_table = std::make_unique<TableKeys>(*this, m_cells);
+    m_table = std::make_unique<TableKeys>(*this);
     connect(m_modes.get(), &ModeController::modeStarted, this, &MainWindow::modeStarted);
     menu::build(*this);
     m_logItem = menuBar()->findChild<QAction *>(QStringLiteral("mnuLog"));
+    m_elementsItem = menuBar()->findChild<QAction *>(QStringLiteral("mnuPrvky"));
 
     // A tick: the selection blink, then the active mode's step.
     connect(m_timer.get(), &SharedTimer::ticked, this, [this] {
@@ -141,6 +131,7 @@ void MainWindow::start()
     const Settings settings = read ? read->settings : Settings{};
     m_fontsColours->take(settings);
     m_logItem->setChecked(settings.log);
+    m_elementsItem->setChecked(allElementsShown());
     if (read) {
         if (read->background)
             m_fontsColours->applyBackground();
@@ -166,6 +157,80 @@ void MainWindow::start()
 QWidget *MainWindow::client() const
 {
     return m_client;
+}
+
+void MainWindow::adoptCell(int n)
+{
+    Label *cell = m_form.get<Label>("Z", n);
+    m_cells.push_back(cell);
+    if (n > 0) {
+        // A cell of the table, which the keyboard reaches; what the active mode shows of its
+        // element is its description.
+        cell->setSpokenName(spoken::cellRule(n));
+        cell->setSpokenRole(QAccessible::Cell);
+        cell->setKeyboardReaches(true);
+        cell->setSpokenDescription([this, n](const Label &) {
+            const ModeUnit *unit = m_modes ? m_modes->activeUnit() : nullptr;
+            return unit ? unit->cellDescription(n) : QString();
+        });
+    }
+    connect(cell->events(), &ControlEvents::clicked, this, [this, n] { showElement(n); });
+    connect(cell->events(), &ControlEvents::doubleClicked, this, [this, n] { cellDoubleClicked(n); });
+}
+
+bool MainWindow::allElementsShown() const
+{
+    return catalogue::elementCount() == catalogue::kKnownElements;
+}
+
+void MainWindow::placeCreditLine()
+{
+    const layout::ControlSpec &row = layout::creditLine(catalogue::elementCount());
+    m_form.get<Label>("AboutBox")->setGeometryTw(row.left, row.top, row.width, row.height);
+}
+
+// The cells darmstadtium to oganesson are made when they join the table and deleted when they
+// leave it, so that the table as designed has no trace of them. New cells are made at the size
+// shown, in the symbols' font and colours, with the names of their tooltips, and the active mode
+// gives them its looks; cells that leave take the current element, the question last asked, the
+// selection and the mode's pending question with them.
+void MainWindow::showAllElements(bool all)
+{
+    const int count = all ? catalogue::kKnownElements : catalogue::kDesignedElements;
+    const int before = catalogue::elementCount();
+    m_elementsItem->setChecked(all);
+    if (count == before)
+        return;
+    ModeUnit *unit = m_modes->activeUnit();
+    if (count > before) {
+        layout::extend(m_form, layout::cellsAfterMeitnerium(), layout::kContext, m_zoom->shown());
+        catalogue::setElementCount(count);
+        for (int n = before + 1; n <= count; ++n) {
+            adoptCell(n);
+            m_czechNames.push_back(m_cells[size_t(n)]->toolTip());
+        }
+        m_fontsColours->applyToCells(before + 1, count);
+        placeCreditLine();
+        if (unit)
+            unit->cellsAdded(before + 1, count);
+        return;
+    }
+    catalogue::setElementCount(count);
+    if (m_element.number > count)
+        m_element.number = 0;
+    if (m_questions.lastAsked > count)
+        m_questions.lastAsked = 0;
+    m_hover->forgetCellsAfter(count);
+    m_table->cellsLeaving(count);
+    if (unit)
+        unit->cellsLeaving(count);
+    for (int n = count + 1; n <= before; ++n) {
+        m_form.remove(QStringLiteral("Z"), n);
+        delete m_cells[size_t(n)];
+    }
+    m_cells.resize(size_t(count) + 1);
+    m_czechNames.resize(size_t(count) + 1);
+    placeCreditLine();
 }
 
 // The window opens in the middle of the screen's free area (without its panels). It is placed
@@ -474,6 +539,7 @@ void MainWindow::saveSettings()
     if (const std::optional<groups::Scheme> scheme = m_numbering->chosen())
         s.skupiny = groups::settingsValue(*scheme);
     s.zoom = m_zoom->chosen();
+    s.allElements = allElementsShown();
 
     const QByteArray bytes = settingsfile::write(s);
     if (bytes == m_savedSettings) // saved for the session manager, and unchanged since

@@ -83,6 +83,12 @@ public:
     // saved as at a closing, if the window has not closed.
     void saveAtTheEnd();
 
+    // "118 prvků": the table shows every known element, darmstadtium to oganesson included, or
+    // the 109 of the table as designed. It changes at once; what the window holds stays (an
+    // element or a question that leaves the table is dropped).
+    void showAllElements(bool all);
+    bool allElementsShown() const;
+
     // The about window is asked for: "O autorovi", the credit line (aboutRequested).
     void askForAbout() { emit aboutRequested(); }
     // "Vymazat log" (logClearRequested).
@@ -131,6 +137,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Cell Z(n) of the form joins the window's cells: its clicks, its name for a screen reader.
+    void adoptCell(int n);
+    // The credit line where the table shown leaves room for it.
+    void placeCreditLine();
     // A quick second click on a cell.
     void cellDoubleClicked(int index);
     // A mode has started: the box where the keys go says which, and takes the focus.
@@ -151,7 +161,8 @@ private:
     layout::Form m_form;
     std::vector<Label *> m_cells; // Z(0) to the last element's cell
     TextBox *m_blank = nullptr;
-    QAction *m_logItem = nullptr; // "Log testu"
+    QAction *m_logItem = nullptr;      // "Log testu"
+    QAction *m_elementsItem = nullptr; // "118 prvků"
 
     CurrentElement m_element;
     TestQuestions m_questions;

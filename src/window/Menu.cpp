@@ -53,6 +53,8 @@ const Row kRows[] = {
      [](MainWindow &w, QMenu *m) { w.groupNumbering().fillMenu(m); }},
     {"mnuZoom", QT_TRANSLATE_NOOP("Menu", "Velikost &okna"), "mnuOptions", nullptr, false,
      [](MainWindow &w, QMenu *m) { w.windowZoom().fillMenu(m); }},
+    {"mnuPrvky", QT_TRANSLATE_NOOP("Menu", "&118 prvků"), "mnuOptions",
+     [](MainWindow &w) { w.showAllElements(!w.allElementsShown()); }, true},
     {"mnuAutor", QT_TRANSLATE_NOOP("Menu", "O &autorovi"), nullptr, [](MainWindow &w) { w.askForAbout(); }},
 };
 

@@ -26,4 +26,9 @@ public:
     // What a screen reader reads of cell `index` after its name, in this mode: what the mode
     // shows of that element (its names, its configuration, its colour in the properties view).
     virtual QString cellDescription(int) const { return {}; }
+    // Cells first..last have joined the table (the setting "118 prvků"), looking as every cell
+    // does outside the modes: the active mode gives them what it gives every cell.
+    virtual void cellsAdded(int, int) {}
+    // The cells after `last` are leaving the table; the table already ends at `last`.
+    virtual void cellsLeaving(int) {}
 };

@@ -34,7 +34,7 @@ Place place(int n)
         return {7, 0};
     if (n >= 55 && n <= 86)
         return {6, n <= 57 ? n - 54 : n - 68};
-    if (n >= 87 && n <= 109)
+    if (n >= 87 && n <= catalogue::kKnownElements) // rutherfordium to oganesson under hafnium to radon
         return {7, n <= 89 ? n - 86 : n - 100};
     if (n == 0)
         return {7, 10};

@@ -10,12 +10,14 @@ struct Place {
     int group = 0;  // column 1..18; 0 for the lanthanoid and actinoid rows
 };
 
+// The place of element `number` (1..catalogue::kKnownElements), in the table shown or not.
 Place place(int number);
 
 // Top-left corner of cell `number` in twips; cell 0 is the hidden spare in period 7, group 10.
 QPoint cellTopLeft(int number);
 
-// The cell standing in `period` and column `group` of the main block, or 0 if that place is empty.
+// The cell standing in `period` and column `group` of the main block of the table shown, or 0 if
+// that place is empty.
 int cellAt(int period, int group);
 
 // The ways to move from a cell to another by place, as the table stands on the screen.

@@ -35,17 +35,19 @@ bool clicksTheCell(const QKeyEvent &event)
 
 } // namespace
 
-TableKeys::TableKeys(ModeHost &host, std::vector<Label *> cells) : m_host(host), m_cells(std::move(cells))
+TableKeys::TableKeys(ModeHost &host) : m_host(host)
 {
-    for (int n = 1; n < int(m_cells.size()); ++n)
-        m_index[m_cells[size_t(n)]] = n;
     setStop(1);
 }
 
 int TableKeys::cellOf(const QObject *object) const
 {
-    const auto found = m_index.find(object);
-    return found == m_index.end() ? 0 : found->second;
+    if (!object)
+        return 0;
+    for (int n = 1; n <= catalogue::elementCount(); ++n)
+        if (m_host.cell(n) == object)
+            return n;
+    return 0;
 }
 
 bool TableKeys::walkAllowed() const
@@ -75,7 +77,7 @@ bool TableKeys::keyPressed(int index, const QKeyEvent &event)
 void TableKeys::moveTo(int index)
 {
     setStop(index);
-    m_cells[size_t(index)]->setFocus(Qt::OtherFocusReason);
+    m_host.cell(index)->setFocus(Qt::OtherFocusReason);
 }
 
 void TableKeys::focusEntered(int index, Qt::FocusReason reason)
@@ -90,7 +92,8 @@ void TableKeys::focusEntered(int index, Qt::FocusReason reason)
 // when the window only loses the keyboard to another one for a while.
 void TableKeys::focusLeft(int index, Qt::FocusReason reason)
 {
-    m_cells[size_t(index)]->setFocusMarked(false);
+    if (Label *cell = m_host.cell(index))
+        cell->setFocusMarked(false);
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
         m_walking = false;
 }
@@ -103,9 +106,9 @@ void TableKeys::mouseUsed()
 
 void TableKeys::selected(int index)
 {
-    if (!m_host.activeModeHas(ModeTrait::SelectionTakesFocus) || index < 1 || index >= int(m_cells.size()))
+    Label *cell = index > 0 ? m_host.cell(index) : nullptr;
+    if (!cell || !m_host.activeModeHas(ModeTrait::SelectionTakesFocus))
         return;
-    Label *cell = m_cells[size_t(index)];
     if (cell->hasFocus())
         return; // Enter on the cell walked to: the walk goes on
     setStop(index);
@@ -118,18 +121,30 @@ void TableKeys::modeStarted()
     showMark();
 }
 
+void TableKeys::cellsLeaving(int last)
+{
+    if (m_stop <= last)
+        return;
+    if (Label *leaving = m_host.cell(m_stop); leaving->hasFocus()) {
+        m_walking = false;
+        leaving->clearFocus();
+        m_host.focusBlank();
+    }
+    setStop(1);
+}
+
 void TableKeys::setStop(int index)
 {
     if (index == m_stop)
         return;
-    if (m_stop > 0)
-        m_cells[size_t(m_stop)]->setFocusPolicy(Qt::NoFocus);
+    if (Label *before = m_stop > 0 ? m_host.cell(m_stop) : nullptr)
+        before->setFocusPolicy(Qt::NoFocus);
     m_stop = index;
-    m_cells[size_t(m_stop)]->setFocusPolicy(Qt::TabFocus);
+    m_host.cell(m_stop)->setFocusPolicy(Qt::TabFocus);
 }
 
 void TableKeys::showMark()
 {
-    Label *cell = m_cells[size_t(m_stop)];
-    cell->setFocusMarked(m_walking && walkAllowed() && cell->hasFocus());
+    if (Label *cell = m_host.cell(m_stop))
+        cell->setFocusMarked(m_walking && walkAllowed() && cell->hasFocus());
 }

@@ -1,7 +1,5 @@
 #pragma once
 #include <qnamespace.h>
-#include <unordered_map>
-#include <vector>
 
 class Label;
 class ModeHost;
@@ -15,12 +13,12 @@ class QObject;
 // the ends of the row, and Enter or Space click the cell; a mark around it shows where the
 // keyboard is. Where the mode wants it, the cell a click, a key or the search shows takes the
 // focus, so that a screen reader reads what was selected. The Tab key stops at the cell that had
-// the focus last; only that one is in the Tab order.
+// the focus last; only that one is in the Tab order. The cells are asked of the window each time,
+// as cells join the table and leave it.
 class TableKeys
 {
 public:
-    // `cells` are Z(0) to the last element's cell.
-    TableKeys(ModeHost &host, std::vector<Label *> cells);
+    explicit TableKeys(ModeHost &host);
 
     // The element whose cell `object` is, or 0.
     int cellOf(const QObject *object) const;
@@ -36,6 +34,8 @@ public:
     void selected(int index);
     // Another mode has started.
     void modeStarted();
+    // The cells after `last` are leaving the table: the Tab key stops at one that stays.
+    void cellsLeaving(int last);
 
     bool walking() const { return m_walking; }
 
@@ -46,8 +46,6 @@ private:
     void showMark();
 
     ModeHost &m_host;
-    std::vector<Label *> m_cells;
-    std::unordered_map<const QObject *, int> m_index;
-    int m_stop = 0;       // the cell the Tab key stops at
+    int m_stop = 0;         // the cell the Tab key stops at
     bool m_walking = false; // the keyboard went into the table (Tab, an arrow key) and is there
 };

@@ -81,6 +81,24 @@ QAccessibleInterface *interfaceOf(const QString &, QObject *object)
 
 } // namespace
 
+namespace {
+std::function<void(QAccessibleEvent *)> &listenerInstead()
+{
+    static std::function<void(QAccessibleEvent *)> listener;
+    return listener;
+}
+} // namespace
+
+bool listening()
+{
+    return listenerInstead() || QAccessible::isActive();
+}
+
+void listenInstead(std::function<void(QAccessibleEvent *)> listener)
+{
+    listenerInstead() = std::move(listener);
+}
+
 void installInterfaces()
 {
     static const bool installed = (QAccessible::installFactory(interfaceOf), true);
@@ -101,14 +119,14 @@ void readAs(QWidget *control, QAccessible::Role role)
     control->setProperty(kReadAs, int(role));
     // An interface the control already has (one asked for while it was made) is dropped: the next
     // question makes the one of this role.
-    if (QAccessible::isActive())
+    if (accessible::listening())
         if (QAccessibleInterface *before = QAccessible::queryAccessibleInterface(control))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
 }
 
 void renew(QWidget *control)
 {
-    if (!QAccessible::isActive() || control->isWindow())
+    if (!accessible::listening() || control->isWindow())
         return;
     if (QAccessibleInterface *before = QAccessible::queryAccessibleInterface(control))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
@@ -116,10 +134,13 @@ void renew(QWidget *control)
 
 void tell(QWidget *control, QAccessible::Event what)
 {
-    if (!QAccessible::isActive())
+    if (!accessible::listening())
         return;
     QAccessibleEvent event(control, what);
-    QAccessible::updateAccessibility(&event);
+    if (listenerInstead())
+        listenerInstead()(&event);
+    else
+        QAccessible::updateAccessibility(&event);
 }
 
 Announcer::Announcer(QWidget *parent) : QWidget(parent)
@@ -158,7 +179,7 @@ void Announcer::sayPending()
         tell(focus, QAccessible::Focus);
     if (m_pending.isEmpty())
         return;
-    m_said = m_pending.join(QLatin1Char(' '));
+    m_said = m_pending.join(QStringLiteral(". "));
     m_pending.clear();
     tell(this, QAccessible::NameChanged);
     tell(this, QAccessible::ObjectShow);

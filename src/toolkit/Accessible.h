@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 // What a screen reader reads of the control kinds, beyond what Qt gives every widget. A label has
 // an accessible interface of its own, which makes its name (Label::spokenName) and description
@@ -24,6 +25,13 @@ namespace accessible {
 // installs anything.
 void installInterfaces();
 
+// Whether a screen reader listens, so that changes are worth telling.
+bool listening();
+// A listener in place of a screen reader, for tests (Qt tells nothing where no platform reader
+// is, as on the offscreen platform): what the program tells itself (tell, the announcer) goes to
+// it, and it counts as a reader that listens. An empty one removes it.
+void listenInstead(std::function<void(QAccessibleEvent *)> listener);
+
 // A name from a pattern and a control's caption: "%1" stands for the caption without its blanks,
 // so that "Správně: %1" reads "Správně: 3". An empty caption gives no name; a pattern without
 // "%1" is the name itself.
@@ -42,7 +50,8 @@ void renew(QWidget *control);
 void tell(QWidget *control, QAccessible::Event what);
 
 // Says things to a screen reader without moving the focus: a notification that shows, which Orca
-// speaks as it comes. What is said while one event is handled is said together, in order, once
+// speaks as it comes. What is said while one event is handled is said together, in order, as
+// sentences of one notification, once
 // it is handled, so that a reader hears one sentence after the focus has moved, not pieces before
 // it. It lies outside the window's area, like the box that takes the keys.
 class Announcer : public QWidget

@@ -253,7 +253,7 @@ QString Label::spokenDescription() const
 // QLabel tells of a new caption itself; the rules' texts are told of here.
 void Label::spokenTextsMayHaveChanged()
 {
-    if (!QAccessible::isActive())
+    if (!accessible::listening())
         return;
     if (m_spokenName) {
         const QString name = spokenName();

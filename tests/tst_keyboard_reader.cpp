@@ -289,6 +289,24 @@ private slots:
         QVERIFY(marked(w).isEmpty());
     }
 
+    // The Tab key enters the table at the element the names view showed last, and the walk goes
+    // on from there.
+    void walkStartsAtTheLastSelection()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        testkit::type(QStringLiteral("Fe"));
+        press(Qt::Key_Right);
+        QCOMPARE(focusedCell(w), 27);
+        testkit::choose(w.modes().item(Mode::Mr));
+        QCOMPARE(focus(), ui(w).Blank);
+        QVERIFY(tabIntoTable(w));
+        QCOMPARE(focusedCell(w), 27);
+        press(Qt::Key_Right);
+        QCOMPARE(focusedCell(w), 28);
+        QCOMPARE(marked(w), QList<int>{28});
+    }
+
     // The keypad by keyboard: Tab to "3" and press it after oxygen. The key's release is the
     // button's, so no blank reaches the formula ("O 3" with the mass of one oxygen).
     void keypadByKeyboard_data()

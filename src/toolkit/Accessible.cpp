@@ -117,11 +117,10 @@ void readAs(QWidget *control, QAccessible::Role role)
 {
     installInterfaces();
     control->setProperty(kReadAs, int(role));
-    // An interface the control already has (one asked for while it was made) is dropped: the next
-    // question makes the one of this role.
-    if (accessible::listening())
-        if (QAccessibleInterface *before = QAccessible::queryAccessibleInterface(control))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
+    // An interface the control already has (Qt makes one for any change it tells of, a name set
+    // while the control was made) is dropped: the next question makes the one of this role.
+    if (QAccessibleInterface *before = QAccessible::queryAccessibleInterface(control))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
 }
 
 void renew(QWidget *control)
@@ -171,7 +170,7 @@ void Announcer::schedule()
         QTimer::singleShot(0, this, [this] { sayPending(); });
 }
 
-// The name first, so that a reader asks for it anew; then the notification shows.
+// The focus first, where it is told again; then the notification shows.
 void Announcer::sayPending()
 {
     m_scheduled = false;
@@ -181,7 +180,7 @@ void Announcer::sayPending()
         return;
     m_said = m_pending.join(QStringLiteral(". "));
     m_pending.clear();
-    tell(this, QAccessible::NameChanged);
+    renew(this); // a new object, whose name a reader has not kept
     tell(this, QAccessible::ObjectShow);
 }
 

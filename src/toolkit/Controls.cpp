@@ -250,25 +250,25 @@ QString Label::spokenDescription() const
     return m_spokenDescription ? m_spokenDescription(*this) : toolTip();
 }
 
-// QLabel tells of a new caption itself; the rules' texts are told of here.
+// QLabel tells of a new caption itself; the rules' texts are told of here. A reader keeps a
+// label's name and description once read and Qt 6.4 does not tell it the new ones (see
+// toolkit/Accessible.h): a label whose rule gives a new text is a new object for the reader, so
+// that a cell of a test never goes on reading as the element it was before; one with the focus
+// is told to have it again, and so read anew.
 void Label::spokenTextsMayHaveChanged()
 {
-    if (!accessible::listening())
+    if (!accessible::listening() || (!m_spokenName && !m_spokenDescription))
         return;
-    if (m_spokenName) {
-        const QString name = spokenName();
-        if (name != m_nameTold) {
-            m_nameTold = name;
-            accessible::tell(this, QAccessible::NameChanged);
-        }
-    }
-    if (m_spokenDescription) {
-        const QString description = spokenDescription();
-        if (description != m_descriptionTold) {
-            m_descriptionTold = description;
-            accessible::tell(this, QAccessible::DescriptionChanged);
-        }
-    }
+    const QString name = m_spokenName ? spokenName() : QString();
+    const QString description = m_spokenDescription ? spokenDescription() : QString();
+    if (name == m_nameTold && description == m_descriptionTold)
+        return;
+    m_nameTold = name;
+    m_descriptionTold = description;
+    accessible::renew(this);
+    accessible::tell(this, QAccessible::NameChanged);
+    if (hasFocus())
+        accessible::tell(this, QAccessible::Focus);
 }
 
 void Label::setActivatable(bool on)

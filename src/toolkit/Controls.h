@@ -188,7 +188,11 @@ class Label : public MouseEvents<QLabel>, public Control
 public:
     explicit Label(QWidget *parent, const Looks &looks = {});
     QString caption() const { return text(); }
-    void setCaption(const QString &c) { setText(c); }
+    void setCaption(const QString &c)
+    {
+        setText(c);
+        spokenTextsMayHaveChanged();
+    }
     // The name a screen reader reads, made by `rule` from what the label shows (its caption,
     // tooltip and colours) when the reader asks for it (toolkit/Accessible.h); the reader is told
     // when a change of the caption, tooltip or colours changes it. Without a rule the caption is

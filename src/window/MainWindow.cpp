@@ -364,6 +364,7 @@ void MainWindow::modeStarted(int mode, bool again)
         return;
     m_blank->setAccessibleName(m_modes->spokenName(mode));
     m_blank->setAccessibleDescription(m_modes->spokenKeys(mode));
+    accessible::renew(m_blank); // read with its new name, not the one a reader kept
     for (int n = 1; n <= catalogue::elementCount(); ++n)
         m_cells[size_t(n)]->spokenTextsMayHaveChanged();
     m_table->modeStarted();

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QClipboard>
 #include <QRegularExpression>
 
 #include "TestKit.h"
@@ -208,6 +209,21 @@ private slots:
         testkit::click(cell(w, 11)); // a click selects as a key does
         QCOMPARE(focus(), cell(w, 11));
         QVERIFY(marked(w).isEmpty());
+    }
+
+    // The names view's boxes copy by keyboard too: Tab to one, Enter; the copy is said.
+    void namesCopyByKeyboard()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        testkit::type(QStringLiteral("Fe"));
+        QVERIFY(tabUntil([&w](QWidget *f) { return f == ui(w).Text[2]; }));
+        QCOMPARE(nameOf(focus()), QStringLiteral("Latinský název"));
+        said();
+        press(Qt::Key_Return);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Ferrum"));
+        QCOMPARE(said(), QStringList{QStringLiteral("Zkopírováno: Ferrum")});
+        QCOMPARE(focus(), ui(w).Text[2]);
     }
 
     // The arrows, Home and End go from cell to cell by place, over empty places; the series rows

@@ -37,6 +37,7 @@ NamesView::NamesView(ModeHost &host, const NamesControls &controls) : host(host)
     for (int i = 1; i <= 8; ++i) {
         TextBox *box = ui.Text[size_t(i)];
         box->setReadOnly(true); // the boxes show; nothing is typed into them
+        box->setActivatable(true); // Enter or Space copies, as a click does
         connect(box->events(), &ControlEvents::clicked, this, [this, i] { Text_Click(i); });
         connect(box->events(), &ControlEvents::doubleClicked, this, [this, i] { Text_Click(i); });
     }
@@ -139,6 +140,7 @@ void NamesView::Text_Click(int index)
         ui.Frame->show();
         ui.Text[8]->show();
         ui.Text[8]->setText(copied);
+        host.announce(tr("Zkopírováno: %1").arg(copied));
     }
     host.focusBlank();
 }

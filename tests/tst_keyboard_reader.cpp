@@ -518,7 +518,9 @@ private slots:
         WindowFixture fx;
         MainWindow &w = fx.window();
         testkit::choose(w.modes().item(Mode::Vl));
+        said();
         testkit::click(ui(w).btnVl[2]);
+        QCOMPARE(said(), QStringList{QStringLiteral("Legenda: do 1800, 1800-1849, 1850-1899, 1900-1949, od 1950")});
         QVERIFY(tabUntil([&w](QWidget *f) { return f == ui(w).lblVl[8]; }));
         QCOMPARE(reader(focus())->role(), QAccessible::Button);
         QCOMPARE(nameOf(focus()), QStringLiteral("1900-1949"));

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -253,8 +254,9 @@ QString Label::spokenDescription() const
 // QLabel tells of a new caption itself; the rules' texts are told of here. A reader keeps a
 // label's name and description once read and Qt 6.4 does not tell it the new ones (see
 // toolkit/Accessible.h): a label whose rule gives a new text is a new object for the reader, so
-// that a cell of a test never goes on reading as the element it was before; one with the focus
-// is told to have it again, and so read anew.
+// that a cell of a test never goes on reading as the element it was before. One that still has
+// the focus once the change is over (an answered cell, not a cell a mode's start leaves) is told
+// to have it again, and so read anew.
 void Label::spokenTextsMayHaveChanged()
 {
     if (!accessible::listening() || (!m_spokenName && !m_spokenDescription))
@@ -268,7 +270,10 @@ void Label::spokenTextsMayHaveChanged()
     accessible::renew(this);
     accessible::tell(this, QAccessible::NameChanged);
     if (hasFocus())
-        accessible::tell(this, QAccessible::Focus);
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                accessible::tell(this, QAccessible::Focus);
+        });
 }
 
 void Label::setActivatable(bool on)

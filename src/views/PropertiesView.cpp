@@ -149,6 +149,13 @@ void PropertiesView::btnVl_Click(int index)
     default:
         break;
     }
+    // The legend shown, for a screen reader.
+    QStringList legend;
+    for (Label *l : ui.lblVl)
+        if (!l->isHidden())
+            legend << l->caption().trimmed();
+    if (!legend.isEmpty())
+        host.announce(tr("Legenda: %1").arg(legend.join(QStringLiteral(", "))));
 }
 
 void PropertiesView::lblVl_Click(int index)

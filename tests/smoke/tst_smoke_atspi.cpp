@@ -386,6 +386,15 @@ private slots:
             keys({"Right"});
             why = s.waitFor(QStringLiteral("focus"), exactly(QStringLiteral("Kobalt, Co, 27")));
             QVERIFY2(why.isEmpty(), qPrintable(why));
+            // Another mode from the menu by its key: the box of the keys is read with the new
+            // mode's name (a reader that kept the old one would say "Názvy prvků"), and the keys
+            // go on reaching the window: Tab goes into the table, to cobalt, where it left.
+            keys({"alt+m"});
+            why = s.waitFor(QStringLiteral("focus"), re(QStringLiteral("^(Výpočet molární hmotnosti|Názvy prvků)$")), &f);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+            QCOMPARE(f.value(2), QStringLiteral("Výpočet molární hmotnosti"));
+            why = s.tabTo(exactly(QStringLiteral("Kobalt, Co, 27")));
+            QVERIFY2(why.isEmpty(), qPrintable(why));
         } else if (stav == "Mr") {
             // Tab into the table (at hydrogen), water by Enter and the arrows, then "3" on the
             // keypad by Tab and Space.

@@ -285,6 +285,12 @@ void hover(QWidget *w)
     QApplication::sendEvent(w, &move);
 }
 
+void type(const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
 void choose(QAction *item)
 {
     if (item->isEnabled())

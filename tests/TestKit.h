@@ -157,6 +157,9 @@ void click(QWidget *w, Qt::MouseButton button = Qt::LeftButton);
 // A quick second click, as the window system delivers it: press, release, double click, release.
 void doubleClick(QWidget *w, Qt::MouseButton button = Qt::LeftButton);
 void hover(QWidget *w);
+// Types `text` as the keyboard does: each key goes to the widget that has the focus as it is
+// pressed (a letter that finds an element moves the focus to its cell).
+void type(const QString &text);
 // Opens a menu item the way a user does, through the action.
 void choose(QAction *item);
 

@@ -133,7 +133,8 @@ private slots:
         auto row = [](Mode mode, const char *control, const QString &name) {
             QTest::addRow("%s %s", qPrintable(stavValue(mode)), control) << int(mode) << control << name;
         };
-        row(Mode::Nazvy, "Blank", "Hledání prvku");
+        row(Mode::Nazvy, "Blank", "Názvy prvků");
+        row(Mode::Poz, "Blank", "Test umístění v tabulce");
         row(Mode::Nazvy, "Z(11)", "Sodík, Na, 11");
         row(Mode::Nazvy, "Perioda(3)", "Perioda 3");
         row(Mode::Nazvy, "Popis1", "Lanthanoidy");

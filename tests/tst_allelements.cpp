@@ -380,10 +380,10 @@ private slots:
         WindowFixture fx(&kAllElements);
         MainWindow &w = fx.window();
         const WindowUi &ui = ::ui(w);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Nh"));
+        testkit::type(QStringLiteral("Nh"));
         QCOMPARE(ui.Text[5]->text(), QStringLiteral("113"));
         QCOMPARE(cell(w, 113)->backColor(), w.colours().BgrA);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Og"));
+        testkit::type(QStringLiteral("Og"));
         QCOMPARE(ui.Text[5]->text(), QStringLiteral("118"));
 
         testkit::choose(w.modes().item(Mode::Mr));

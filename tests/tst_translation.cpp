@@ -27,7 +27,7 @@ const QString kClose = QStringLiteral("\u27E7");
 // The program's translation contexts; Qt's own are left to Qt's translation.
 const QStringList kContexts = {"Menu",      "Layout",    "MainWindow",         "KeySearch", "NamesView",
                                "OxidationView", "MolarMode", "QuizPanel", "IdentificationTest", "Results",
-                               "dlgAbout",  "SpokenNames"};
+                               "dlgAbout",  "SpokenNames", "Modes", "ConfigView", "PropertiesView"};
 
 class MarkingTranslator : public QTranslator
 {
@@ -197,7 +197,7 @@ Label *cell(MainWindow &w, int i)
 // Letters typed on the window, where they reach the keyboard search.
 void type(const QString &letters)
 {
-    QTest::keyClicks(QApplication::focusWidget(), letters);
+    testkit::type(letters);
 }
 
 void answer(MainWindow &w, const QString &name, const QString &symbol, int clicked)

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "toolkit/Accessible.h"
 #include "toolkit/Colours.h"
 #include "toolkit/FormBuilder.h"
 #include "toolkit/Pictures.h"
@@ -68,7 +69,8 @@ std::vector<layout::ControlSpec> aboutRows()
                         .transparent = true, .picture = pictures::kAtomFrames[k - 1]});
     rows.push_back({.name = "BlankA", .kind = Kind::Button, .left = -240, .top = -240, .width = 75, .height = 195,
                     .caption = "BlankA", .visible = true,
-                    .captionAsIs = true}); // off the window: never seen
+                    .captionAsIs = true, // off the window: never seen, but it has the focus
+                    .spoken = QT_TRANSLATE_NOOP("dlgAbout", "O programu Alkemo")});
     return rows;
 }
 
@@ -128,6 +130,9 @@ dlgAbout::dlgAbout(Dialogs &dialogs, QWidget *parent, int zoom) : MouseEvents<QD
     Email = form.get<TextBox>("Email");
     form.fill(Atom, "Atom", 1, 7);
     BlankA = form.get<Button>("BlankA");
+    // A screen reader reads the window's name and where the keys lead, not an off-screen button.
+    accessible::readAs(BlankA, QAccessible::Grouping);
+    BlankA->setAccessibleDescription(tr("Tabulátorem k odkazům na webovou stránku a e-mail, Esc zavře okno"));
     Line = new LineShape(this, 180, 1230, 4000, 1230, about::kLineColour);
     Line->setObjectName(QStringLiteral("Line"));
     Line->show();

@@ -44,7 +44,9 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .endings = {{Mode::Poz, Marker}, {Mode::Mr, Marker}, {Mode::Eln, Marker}, {Mode::CT, Marker},
                       {Mode::Vl, Item}, {Mode::Ox, Item}},
           .guard = nullptr,
-          .traits = T::HeaderMarks | T::SelectionBlink | T::HoverClearsKeypad},
+          .traits = T::HeaderMarks | T::SelectionBlink | T::HoverClearsKeypad | T::ArrowKeysSelect | T::SelectionTakesFocus,
+          .spokenName = QT_TRANSLATE_NOOP("Modes", "Názvy prvků"),
+          .spokenKeys = QT_TRANSLATE_NOOP("Modes", "napište značku prvku nebo použijte šipky; údaje o prvku čte popis jeho políčka")},
          [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
              return std::make_unique<NamesView>(p.window, NamesControls::find(p.window.form()));
          }},
@@ -60,7 +62,9 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .endings = {{Mode::Poz, Marker}, {Mode::Mr, Marker}, {Mode::Nazvy, Marker}, {Mode::CT, Marker},
                       {Mode::Ox, Item}, {Mode::Vl, Item}},
           .guard = nullptr,
-          .traits = T::HeaderMarks | T::SelectionBlink},
+          .traits = T::HeaderMarks | T::SelectionBlink | T::ArrowKeysSelect | T::SelectionTakesFocus,
+          .spokenName = QT_TRANSLATE_NOOP("Modes", "Elektronová konfigurace"),
+          .spokenKeys = QT_TRANSLATE_NOOP("Modes", "napište značku prvku nebo použijte šipky; konfiguraci čte popis políčka prvku")},
          [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
              return std::make_unique<ConfigView>(p.window, ConfigControls::find(p.window.form()));
          }},
@@ -76,7 +80,9 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .endings = {{Mode::CT, Item}, {Mode::Poz, Item}, {Mode::Nazvy, Item}, {Mode::Eln, Item}, {Mode::Mr, Item},
                       {Mode::Vl, Item}},
           .guard = nullptr,
-          .traits = T::HeaderMarks | T::SelectionBlink},
+          .traits = T::HeaderMarks | T::SelectionBlink | T::SelectionTakesFocus,
+          .spokenName = QT_TRANSLATE_NOOP("Modes", "Oxidační čísla"),
+          .spokenKeys = QT_TRANSLATE_NOOP("Modes", "napište značku prvku, nebo Tabulátorem do tabulky, šipkami po prvcích a Enter; Tabulátorem k tlačítkům oxidačních čísel")},
          [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
              return std::make_unique<OxidationView>(p.window, OxidationControls::find(p.window.form()));
          }},
@@ -92,7 +98,9 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .endings = {{Mode::Poz, Marker}, {Mode::Nazvy, Marker}, {Mode::Eln, Marker}, {Mode::CT, Marker},
                       {Mode::Ox, Item}, {Mode::Vl, Item}},
           .guard = nullptr,
-          .traits = T::HoverClearsKeypad | T::NoKeySearch | T::KeepsClipboardBox | T::DoubleClickIsClick},
+          .traits = T::HoverClearsKeypad | T::NoKeySearch | T::KeepsClipboardBox | T::DoubleClickIsClick,
+          .spokenName = QT_TRANSLATE_NOOP("Modes", "Výpočet molární hmotnosti"),
+          .spokenKeys = QT_TRANSLATE_NOOP("Modes", "Tabulátorem do tabulky, šipkami po prvcích, Enter přidá prvek do vzorce; číslice, hvězdička, mezera a Backspace mění vzorec; Tabulátorem ke klávesnici se závorkami")},
          [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
              return std::make_unique<MolarMode>(p.window, MolarControls::find(p.window.form()));
          }},
@@ -108,7 +116,9 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .endings = {{Mode::CT, Item}, {Mode::Poz, Item}, {Mode::Nazvy, Item}, {Mode::Eln, Item}, {Mode::Mr, Item},
                       {Mode::Ox, Item}},
           .guard = nullptr,
-          .traits = T::TimerSurvivesHover},
+          .traits = T::TimerSurvivesHover,
+          .spokenName = QT_TRANSLATE_NOOP("Modes", "Vlastnosti prvků"),
+          .spokenKeys = QT_TRANSLATE_NOOP("Modes", "Tabulátorem k přepínačům vlastností a do tabulky, šipkami po prvcích; vlastnost čte popis políčka")},
          [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
              return std::make_unique<PropertiesView>(p.window, PropertiesControls::find(p.window.form()));
          }},
@@ -124,7 +134,9 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .endings = {{Mode::Nazvy, Marker}, {Mode::Eln, Marker}, {Mode::Mr, Marker}, {Mode::CT, Marker},
                       {Mode::Ox, Item}, {Mode::Vl, Item}},
           .guard = nullptr,
-          .traits = {}},
+          .traits = {},
+          .spokenName = QT_TRANSLATE_NOOP("Modes", "Test umístění v tabulce"),
+          .spokenKeys = QT_TRANSLATE_NOOP("Modes", "Tabulátorem do tabulky, šipkami na místo hledaného prvku a Enter")},
          [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
              return std::make_unique<PositionTest>(p.window, PositionControls::find(p.window.form()), p.quizPanel());
          }},
@@ -142,7 +154,9 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .endings = {{Mode::Nazvy, Marker}, {Mode::Eln, Marker}, {Mode::Mr, Marker}, {Mode::Poz, Marker},
                       {Mode::Ox, Item}, {Mode::Vl, Item}},
           .guard = "CT_obr",
-          .traits = T::BackgroundKeepsMarks},
+          .traits = T::BackgroundKeepsMarks,
+          .spokenName = QT_TRANSLATE_NOOP("Modes", "Hodina pravdy"),
+          .spokenKeys = QT_TRANSLATE_NOOP("Modes", "Enter spustí hru; napište název a značku prvku, pak Tabulátorem do tabulky, šipkami na jeho místo a Enter")},
          [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
              return std::make_unique<IdentificationTest>(p.window, IdentificationControls::find(p.window.form()),
                                                          p.quizPanel());

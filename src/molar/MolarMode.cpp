@@ -106,6 +106,7 @@ void MolarMode::MrCl_Click()
     ui.Text8->setText(QStringLiteral("0"));
     ui.Vzorec->setCaption(QString());
     m_input.clear();
+    speak();
     host.focusBlank();
 }
 
@@ -145,6 +146,18 @@ void MolarMode::show(const FormulaInput::Echo &echo)
         showMass(*echo.mass);
     if (echo.resultZero)
         ui.Text8->setText(QStringLiteral("0"));
+    if (echo.caption != FormulaInput::Echo::Caption::Keep || echo.mass || echo.resultZero)
+        speak();
+}
+
+// The formula and its mass, for a screen reader, after every change.
+void MolarMode::speak()
+{
+    if (ui.Vzorec->isHidden()) // the calculator is ending
+        return;
+    const QString formula = ui.Vzorec->caption().trimmed();
+    host.announce(formula.isEmpty() ? tr("Vzorec prázdný, %1").arg(ui.Text8->text())
+                                    : tr("Vzorec %1, %2").arg(formula, ui.Text8->text()));
 }
 
 void MolarMode::tooLong()

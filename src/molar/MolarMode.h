@@ -59,6 +59,7 @@ private:
     // The tooltip of cell `index` in the calculator: the Czech name, " - " and the mass.
     void showMassTip(int index, double mass);
     void show(const FormulaInput::Echo &echo);
+    void speak();
     void tooLong();
     void shrinkFontIfLong();
     void setFontSize(double points);

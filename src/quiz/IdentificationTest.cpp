@@ -74,6 +74,8 @@ IdentificationTest::IdentificationTest(ModeHost &host, const IdentificationContr
 {
     connect(ui.CT_obr->events(), &ControlEvents::clicked, this, [this] { CT_obr_Click(); });
     connect(ui.CT_stop->events(), &ControlEvents::clicked, this, [this] { CT_stop_Click(); });
+    // The television is pressed like a button by the keyboard too (Enter or Space).
+    ui.CT_obr->setActivatable(true);
     for (int k = 0; k < 7; ++k)
         connect(ui.Atom[size_t(k)]->events(), &ControlEvents::mouseReleased, this, [this, k] { Atom_MouseUp(k); });
     new FocusOut(ui.CT_znacka, [this] { CT_znacka_LostFocus(); });
@@ -207,6 +209,16 @@ void IdentificationTest::CT_obr_Click()
         emit newGameRequested(); // the television stays away, as CT_Ar is shown
     }
     ui.CT_nazev->setFocus(Qt::OtherFocusReason);
+    if (!ui.CT_Ar->isHidden())
+        host.announce(ui.CT_Ar->spokenName());
+}
+
+// Enter starts a game while the television shows, wherever the focus is (the name box, the box
+// that takes the keys).
+void IdentificationTest::keyUp(KeyCode keyCode)
+{
+    if (keyCode == KeyCode::Enter && !ui.CT_obr->isHidden())
+        CT_obr_Click();
 }
 
 void IdentificationTest::setErr(const QString &text)
@@ -261,6 +273,7 @@ void IdentificationTest::click(int index, const QString &)
 
     auto refuse = [this](const QString &text, QWidget *focus) {
         setErr(kCrLf + text + kCrLf);
+        host.announce(text.trimmed());
         focus->setFocus(Qt::OtherFocusReason);
     };
     const QString name = ui.CT_nazev->text();
@@ -323,14 +336,25 @@ void IdentificationTest::click(int index, const QString &)
         }
     }
 
+    // For a screen reader: the verdict, the correction and what comes next.
+    host.announce(quiz->verdict(placeRight && nameRight && symbolRight));
+    if (!ui.CT_err->caption().isEmpty())
+        host.announce(ui.CT_err->caption().simplified());
+    if (gameOver())
+        host.announce(quiz->right() == kWinningCount ? tr("Konec hry, vyhráli jste. Enter spustí novou hru.")
+                                                     : tr("Konec hry, prohráli jste. Enter spustí novou hru."));
     // The asked element shows itself, and the next question is drawn even when the game is over.
     askedCell->setForeColor(host.colours().FontColorZn);
     askedCell->setToolTip(QLatin1Char(' ') + storedName + QLatin1Char(' '));
     showAr();
     ui.CT_nazev->clear();
     ui.CT_znacka->clear();
-    if (!ui.CT_nazev->isHidden())
+    if (!ui.CT_nazev->isHidden()) {
         ui.CT_nazev->setFocus(Qt::OtherFocusReason);
+        host.announce(ui.CT_Ar->spokenName());
+    } else {
+        ui.CT_obr->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 // The win animation: frames 6, 5, ... 0 and round again, on the television's screen.

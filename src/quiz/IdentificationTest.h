@@ -41,6 +41,8 @@ public:
     void click(int index, const QString &configuration) override;
     // This test's step of the shared timer's tick (the win animation).
     void timerTick() override;
+    // Enter starts a game while the television shows.
+    void keyUp(KeyCode keyCode) override;
     // Cells that join the table are hidden as the others (they are never asked).
     void cellsAdded(int first, int last) override;
 

@@ -54,6 +54,7 @@ void PositionTest::setUp()
     else
         q.pending = qBound(1, int(host.random() * 56 + 1), 56);
     ui.TestP->setCaption(host.cell(q.pending)->caption());
+    host.announce(ui.TestP->spokenName());
 }
 
 void PositionTest::end()
@@ -160,7 +161,8 @@ void PositionTest::click(int index, const QString &)
     if (!asked)
         return;
     asked->setForeColor(olecolor::kBlack);
-    if (index == q.pending) {
+    const bool right = index == q.pending;
+    if (right) {
         asked->setBackColor(QuizPanel::kRight);
         quiz->addRight();
     } else {
@@ -168,6 +170,7 @@ void PositionTest::click(int index, const QString &)
         asked->setBackColor(QuizPanel::kWrong);
         quiz->addWrong();
     }
+    host.announce(quiz->verdict(right));
     Zodpovezeno = quiz->right() + quiz->wrong();
 
     // The run is complete. (When a check box has shrunk the pool below the answers already
@@ -185,6 +188,7 @@ void PositionTest::click(int index, const QString &)
 
     q.pending = drawQuestion();
     ui.TestP->setCaption(host.cell(q.pending)->caption());
+    host.announce(ui.TestP->spokenName());
     host.focusBlank();
 }
 
@@ -198,7 +202,9 @@ void PositionTest::endOfRun()
     const int seconds = results::elapsedSeconds(StartTestu, host.steadyMs());
     const QString score = results::scoreText(results::score(seconds, wrong, PocetOtazek));
     const double percent = results::percentRight(right, Zodpovezeno);
-    host.message(results::resultText(percent, seconds, score), results::resultTitle(), Dialogs::Icon::Information);
+    const QString result = results::resultText(percent, seconds, score);
+    host.announce(QString(result).replace(QStringLiteral("\r\n"), QStringLiteral(", ")));
+    host.message(result, results::resultTitle(), Dialogs::Icon::Information);
 
     if (!host.logEnabled())
         return;

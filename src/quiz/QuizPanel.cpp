@@ -62,6 +62,13 @@ void QuizPanel::addWrong()
     addOne(ui.Spatne);
 }
 
+QString QuizPanel::verdict(bool rightAnswer) const
+{
+    return (rightAnswer ? tr("Správně, správně %1, špatně %2") : tr("Špatně, správně %1, špatně %2"))
+        .arg(right())
+        .arg(wrong());
+}
+
 void QuizPanel::resetCounters()
 {
     ui.Dobre->setCaption(QStringLiteral("0"));

@@ -35,6 +35,8 @@ public:
     void addRight();
     void addWrong();
     void resetCounters();
+    // An answer's verdict with both counters, for a screen reader: "Správně, správně 3, špatně 1".
+    QString verdict(bool right) const;
 
     // The check boxes: the lanthanoids (58..71) and the elements from thorium to the last one
     // (90..catalogue::elementCount()) take part or not. The question count is corrected first.

@@ -2,9 +2,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -51,6 +53,20 @@ void MouseHandling::moved()
     if (m_events)
         emit m_events->mouseMoved();
 }
+
+namespace {
+
+// The keys that press what has the focus: Enter (of either kind) and Space, without a modifier
+// but the keypad's.
+bool isPressKey(const QKeyEvent &event)
+{
+    if (event.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const int key = event.key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+} // namespace
 
 Control::Control(QWidget *self, QPalette::ColorRole backRole, QPalette::ColorRole foreRole)
     : m_self(self), m_backRole(backRole), m_foreRole(foreRole)
@@ -157,7 +173,7 @@ Label::Label(QWidget *parent, const Looks &looks)
     : MouseEvents<QLabel>(parent), Control(this, QPalette::Window, QPalette::WindowText)
 {
     setLooks(looks);
-    accessible::installLabelNames();
+    accessible::installInterfaces();
 }
 
 // The border is drawn here, not by the frame: the frame would draw it in the text colour, which
@@ -202,21 +218,21 @@ void Label::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange && m_border)
         indentLikeAFrame();
     else if (event->type() == QEvent::PaletteChange)
-        nameMayHaveChanged();
+        spokenTextsMayHaveChanged();
 }
 
 bool Label::event(QEvent *event)
 {
     const bool handled = MouseEvents<QLabel>::event(event);
     if (event->type() == QEvent::ToolTipChange)
-        nameMayHaveChanged();
+        spokenTextsMayHaveChanged();
     return handled;
 }
 
 void Label::setSpokenName(SpokenName rule)
 {
     m_spokenName = std::move(rule);
-    nameMayHaveChanged();
+    spokenTextsMayHaveChanged();
 }
 
 QString Label::spokenName() const
@@ -224,16 +240,72 @@ QString Label::spokenName() const
     return m_spokenName ? m_spokenName(*this) : text();
 }
 
-void Label::nameMayHaveChanged()
+void Label::setSpokenDescription(SpokenName rule)
 {
-    if (!m_spokenName || !QAccessible::isActive())
+    m_spokenDescription = std::move(rule);
+    spokenTextsMayHaveChanged();
+}
+
+QString Label::spokenDescription() const
+{
+    return m_spokenDescription ? m_spokenDescription(*this) : toolTip();
+}
+
+// QLabel tells of a new caption itself; the rules' texts are told of here. A reader keeps a
+// label's name and description once read and Qt 6.4 does not tell it the new ones (see
+// toolkit/Accessible.h): a label whose rule gives a new text is a new object for the reader, so
+// that a cell of a test never goes on reading as the element it was before. One that still has
+// the focus once the change is over (an answered cell, not a cell a mode's start leaves) is told
+// to have it again, and so read anew.
+void Label::spokenTextsMayHaveChanged()
+{
+    if (!accessible::listening() || (!m_spokenName && !m_spokenDescription))
         return;
-    const QString name = spokenName();
-    if (name == m_nameTold)
+    const QString name = m_spokenName ? spokenName() : QString();
+    const QString description = m_spokenDescription ? spokenDescription() : QString();
+    if (name == m_nameTold && description == m_descriptionTold)
         return;
     m_nameTold = name;
-    QAccessibleEvent changed(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    m_descriptionTold = description;
+    accessible::renew(this);
+    accessible::tell(this, QAccessible::NameChanged);
+    if (hasFocus())
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                accessible::tell(this, QAccessible::Focus);
+        });
+}
+
+void Label::setActivatable(bool on)
+{
+    m_activatable = on;
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+    if (on && !m_spokenRole)
+        m_spokenRole = QAccessible::Button;
+}
+
+bool Label::takesKey(const QKeyEvent &event) const
+{
+    return m_activatable && isPressKey(event);
+}
+
+void Label::keyPressEvent(QKeyEvent *event)
+{
+    if (takesKey(*event)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            emit events()->clicked();
+        return;
+    }
+    MouseEvents<QLabel>::keyPressEvent(event);
+}
+
+void Label::setFocusMarked(bool on)
+{
+    if (m_focusMarked == on)
+        return;
+    m_focusMarked = on;
+    update();
 }
 
 // A single border is the window frame's black line, whatever colour the text has.
@@ -247,11 +319,20 @@ void Label::paintEvent(QPaintEvent *event)
     } else {
         QLabel::paintEvent(event);
     }
-    if (border()) {
+    if (border() || m_focusMarked) {
         // Four filled edges: the same pixels as an outline, at a fraction of the cost.
         QPainter painter(this);
         DevicePixels pixels(painter);
-        pixels.frame(pixels.snap(rect()), pixels.width(twips::lineWidth(zoom())), Qt::black, Qt::black);
+        const int line = pixels.width(twips::lineWidth(zoom()));
+        const QRect all = pixels.snap(rect());
+        if (border())
+            pixels.frame(all, line, Qt::black, Qt::black);
+        // The keyboard's mark: a band twice as wide as the border inside it, in the colour the
+        // desktop marks a selection with, on any background a cell may have.
+        if (m_focusMarked) {
+            const QColor mark = palette().color(QPalette::Active, QPalette::Highlight);
+            pixels.frame(all.adjusted(line, line, -line, -line), 2 * line, mark, mark);
+        }
     }
 }
 
@@ -283,7 +364,7 @@ QPixmap Label::picture()
 void Label::showEvent(QShowEvent *event)
 {
     picture();
-    QLabel::showEvent(event);
+    MouseEvents<QLabel>::showEvent(event);
 }
 
 // A cursor that lands at the end of the text, without a selection, in a box that is only read and
@@ -300,10 +381,43 @@ TextBox::TextBox(QWidget *parent, const Looks &looks)
     });
 }
 
+bool TextBox::takesKey(const QKeyEvent &event) const
+{
+    return m_activatable && isPressKey(event);
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    if (takesKey(*event)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            emit events()->clicked();
+        return;
+    }
+    MouseEvents<QLineEdit>::keyPressEvent(event);
+}
+
 Button::Button(QWidget *parent, const Looks &looks)
     : MouseEvents<QPushButton>(parent), Control(this, QPalette::Button, QPalette::ButtonText)
 {
     setLooks(looks);
+}
+
+bool Button::takesKey(const QKeyEvent &event) const
+{
+    return isPressKey(event);
+}
+
+// Outside a dialog a push button takes no Enter of its own.
+void Button::keyPressEvent(QKeyEvent *event)
+{
+    if (isPressKey(*event) && event->key() != Qt::Key_Space) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    MouseEvents<QPushButton>::keyPressEvent(event);
 }
 
 // Styles shade a button's face (Fusion runs a gradient of lighter tints of it); the buttons of
@@ -347,6 +461,11 @@ CheckBox::CheckBox(QWidget *parent, const Looks &looks)
     : MouseEvents<QCheckBox>(parent), Control(this, QPalette::Window, QPalette::WindowText)
 {
     setLooks(looks);
+}
+
+bool CheckBox::takesKey(const QKeyEvent &event) const
+{
+    return event.key() == Qt::Key_Space && !(event.modifiers() & ~Qt::KeypadModifier);
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -7,9 +8,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "core/OleColor.h"
+#include "toolkit/Accessible.h"
 
 // The control kinds of the window. Each keeps the looks the program's rules read back:
 // its colours as OleColor values, compared exactly, and its position in twips, so that a
@@ -96,6 +99,14 @@ protected:
         event->accept();
         m_mouse.moved();
     }
+    // Shown by the program (not by a window coming back from its icon), the control is a new
+    // object for a screen reader (toolkit/Accessible.h).
+    void showEvent(QShowEvent *event) override
+    {
+        Widget::showEvent(event);
+        if (!event->spontaneous())
+            accessible::renew(this);
+    }
 
 private:
     MouseHandling m_mouse;
@@ -148,6 +159,11 @@ public:
     int zoom() const { return m_zoom; }
     void setZoom(int percent);
 
+    // Whether the control acts itself on this key while it has the focus (Space on a button,
+    // Enter on a label pressed like a button): then the key is the control's, and the window's
+    // keyboard search and mode see neither its press nor its release.
+    virtual bool takesKey(const QKeyEvent &) const { return false; }
+
 protected:
     // What a kind of control redraws at a new size (a picture, a border's width).
     virtual void zoomChanged() {}
@@ -172,7 +188,11 @@ class Label : public MouseEvents<QLabel>, public Control
 public:
     explicit Label(QWidget *parent, const Looks &looks = {});
     QString caption() const { return text(); }
-    void setCaption(const QString &c) { setText(c); }
+    void setCaption(const QString &c)
+    {
+        setText(c);
+        spokenTextsMayHaveChanged();
+    }
     // The name a screen reader reads, made by `rule` from what the label shows (its caption,
     // tooltip and colours) when the reader asks for it (toolkit/Accessible.h); the reader is told
     // when a change of the caption, tooltip or colours changes it. Without a rule the caption is
@@ -181,6 +201,28 @@ public:
     void setSpokenName(SpokenName rule);
     bool hasSpokenName() const { return bool(m_spokenName); }
     QString spokenName() const;
+    // The description a screen reader reads after the name, made the same way; without a rule
+    // it is the tooltip, as for any widget.
+    void setSpokenDescription(SpokenName rule);
+    bool hasSpokenDescription() const { return bool(m_spokenDescription); }
+    QString spokenDescription() const;
+    // A reader that listens is told of a new name or description, when what they are made from
+    // may have changed otherwise than by the label's own caption, tooltip or colours.
+    void spokenTextsMayHaveChanged();
+    // The role a screen reader gives the label (a cell of a table, a button); without one a
+    // label showing a picture is a graphic, any other static text.
+    void setSpokenRole(QAccessible::Role role) { m_spokenRole = role; }
+    std::optional<QAccessible::Role> spokenRole() const { return m_spokenRole; }
+    // The keyboard can reach the label: it may take the focus, and says so to a screen reader.
+    void setKeyboardReaches(bool on) { m_keyboardReaches = on; }
+    bool keyboardReaches() const { return m_keyboardReaches || m_activatable; }
+    // A label pressed like a button: the Tab key stops at it, and Enter or Space on it are a
+    // click (events()->clicked). A screen reader reads it as a button.
+    void setActivatable(bool on);
+    bool takesKey(const QKeyEvent &event) const override;
+    // A mark around the caption where the keyboard is, for those who follow it by sight.
+    void setFocusMarked(bool on);
+    bool focusMarked() const { return m_focusMarked; }
     void setBorder(bool single);
     bool border() const { return m_border; }
     // A text colour that belongs to what the label shows (the arrows of an orbital box), which
@@ -201,6 +243,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void zoomChanged() override;
 
 private:
@@ -208,15 +251,17 @@ private:
     const char *m_picturePath = nullptr;
     void indentLikeAFrame();
 
-    // Tells a screen reader that listens when the name has changed with the tooltip or the
-    // colours (QLabel tells it of a new caption itself).
-    void nameMayHaveChanged();
-
     CaptionPainter m_captionPainter;
     SpokenName m_spokenName;
-    QString m_nameTold; // the name last told of, so that a blink is not told of each time
+    SpokenName m_spokenDescription;
+    // The name and description last told of, so that a blink is not told of each time.
+    QString m_nameTold, m_descriptionTold;
+    std::optional<QAccessible::Role> m_spokenRole;
     bool m_border = false;
     bool m_foreColorFixed = false;
+    bool m_keyboardReaches = false;
+    bool m_activatable = false;
+    bool m_focusMarked = false;
 };
 
 class TextBox : public MouseEvents<QLineEdit>, public Control
@@ -227,16 +272,30 @@ public:
     // is given (of the same text again too, which it reports as no change). A box the user types
     // into keeps the caret at the end of the new text, where the typing goes on.
     explicit TextBox(QWidget *parent, const Looks &looks = {});
+
+    // A box that is only read, pressed like a button: Enter or Space on it are a click
+    // (events()->clicked).
+    void setActivatable(bool on) { m_activatable = on; }
+    bool takesKey(const QKeyEvent &event) const override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool m_activatable = false;
 };
 
 class Button : public MouseEvents<QPushButton>, public Control
 {
 public:
     explicit Button(QWidget *parent, const Looks &looks = {.transparent = true});
+    // Space presses the button, as any button; Enter too.
+    bool takesKey(const QKeyEvent &event) const override;
 
 protected:
     // The face flat in the button's own colour, in every style.
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 class CheckBox : public MouseEvents<QCheckBox>, public Control
@@ -244,6 +303,8 @@ class CheckBox : public MouseEvents<QCheckBox>, public Control
 public:
     explicit CheckBox(QWidget *parent, const Looks &looks = {});
     int value() const { return isChecked() ? 1 : 0; }
+    // Space checks or clears the box.
+    bool takesKey(const QKeyEvent &event) const override;
 
 protected:
     void zoomChanged() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/PrvkyData.h"
 #include "toolkit/Colours.h"
 #include "views/ArrowKeys.h"
 #include "views/OrbitalArrows.h"
@@ -124,6 +125,21 @@ void ConfigView::click(int index, const QString &configuration)
         if (const int N = orbitals(ui.Konfig[size_t(J + 2)]->caption()))
             El_Konf(K, J, X, E, N);
     }
+}
+
+QString ConfigView::cellDescription(int index) const
+{
+    const catalogue::ElementRecord *r = catalogue::record(index);
+    if (!r || !*r->configuration)
+        return {};
+    // Core number, core symbol, then subshells with their counts.
+    const QStringList fields = QString::fromUtf8(r->configuration).split(QLatin1Char(':'));
+    QStringList parts;
+    if (fields.size() > 1 && !fields.at(1).trimmed().isEmpty())
+        parts << QLatin1Char('[') + fields.at(1).trimmed() + QLatin1Char(']');
+    for (qsizetype i = 2; i + 1 < fields.size(); i += 2)
+        parts << fields.at(i).trimmed() + fields.at(i + 1).trimmed();
+    return tr("konfigurace %1").arg(parts.join(QLatin1Char(' ')));
 }
 
 void ConfigView::El_Konf(int &K, int &J, int &X, int &E, int N)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -25,6 +26,7 @@ struct ConfigControls {
 // The electron configuration view: the configuration as text and as an orbital box diagram.
 class ConfigView : public ModeUnit
 {
+    Q_DECLARE_TR_FUNCTIONS(ConfigView)
 public:
     ConfigView(ModeHost &host, const ConfigControls &controls);
     void setUp() override;
@@ -33,6 +35,8 @@ public:
     void click(int index, const QString &configuration) override;
     // The arrow keys move from element to element.
     void keyUp(KeyCode keyCode) override;
+    // The configuration of element `index` as text, for a screen reader: "[Ar] 4s2 3d6".
+    QString cellDescription(int index) const override;
     // True while box-diagram label Konf(i) shows arrows, whose colour the other-text colour leaves alone.
     bool holdsArrows(int i) const;
 

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "core/NumberText.h"
+#include "data/PrvkyData.h"
 #include "toolkit/Clipboard.h"
 #include "views/ArrowKeys.h"
 #include "window/ModeHost.h"
@@ -36,6 +37,7 @@ NamesView::NamesView(ModeHost &host, const NamesControls &controls) : host(host)
     for (int i = 1; i <= 8; ++i) {
         TextBox *box = ui.Text[size_t(i)];
         box->setReadOnly(true); // the boxes show; nothing is typed into them
+        box->setActivatable(true); // Enter or Space copies, as a click does
         connect(box->events(), &ControlEvents::clicked, this, [this, i] { Text_Click(i); });
         connect(box->events(), &ControlEvents::doubleClicked, this, [this, i] { Text_Click(i); });
     }
@@ -99,6 +101,17 @@ void NamesView::keyUp(KeyCode keyCode)
         host.showElement(to);
 }
 
+QString NamesView::cellDescription(int index) const
+{
+    const catalogue::ElementRecord *r = catalogue::record(index);
+    if (!r)
+        return {};
+    return tr("latinsky %1, anglicky %2, německy %3, protonové číslo %4, atomová relativní hmotnost %5, "
+              "elektronegativita %6")
+        .arg(QString::fromUtf8(r->latin), QString::fromUtf8(r->english), QString::fromUtf8(r->german),
+             QString::number(index), numbertext::fromDouble(r->ar), numbertext::fromFloat(r->electronegativity));
+}
+
 void NamesView::Text_Click(int index)
 {
     if (index < 1 || index > 8)
@@ -127,6 +140,7 @@ void NamesView::Text_Click(int index)
         ui.Frame->show();
         ui.Text[8]->show();
         ui.Text[8]->setText(copied);
+        host.announce(tr("Zkopírováno: %1").arg(copied));
     }
     host.focusBlank();
 }

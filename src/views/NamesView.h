@@ -35,6 +35,8 @@ public:
     void click(int index, const QString &configuration) override;
     // The arrow keys move from element to element.
     void keyUp(KeyCode keyCode) override;
+    // What the boxes show of element `index`, for a screen reader.
+    QString cellDescription(int index) const override;
     // Copies box Text(index), 1..8, to the clipboard; a double click does the same.
     void Text_Click(int index);
     // A legend copies the box beside it: "Z" Text(5), "Ar" Text(6), "E" Text(7).

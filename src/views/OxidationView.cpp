@@ -66,6 +66,9 @@ OxidationView::OxidationView(ModeHost &host, const OxidationControls &controls) 
 {
     for (int k = 0; k <= 11; ++k)
         connect(ui.Ox[size_t(k)], &QPushButton::clicked, this, [this, k] { Ox_Click(k); });
+    // A screen reader reads what the colours show: the elements of each number.
+    for (int k = 0; k <= 11; ++k)
+        ui.Ox[size_t(k)]->setAccessibleDescription(elementsText(k));
 }
 
 std::vector<int> OxidationView::PrvkyOx(int index)
@@ -118,27 +121,57 @@ void OxidationView::Ox_Click(int index)
         if (element > 0) // 0 stands for no element
             host.setCellBack(element, colour);
     ui.lblOx->setCaption(QString());
+    host.announce(elementsText(index));
+}
+
+QString OxidationView::numbersOf(int index)
+{
+    // Usual numbers first, from -4 up; the uncommon ones follow in brackets.
+    QString caption, uncommon;
+    for (int i = 0; i <= 11; ++i) {
+        const OxidationNumber &number = table()[size_t(i)];
+        for (int element : number.usual)
+            if (element == index)
+                caption += QStringLiteral(", ") + shortText(i);
+        for (int element : number.uncommon)
+            if (element == index)
+                uncommon += QStringLiteral(", ") + shortText(i);
+    }
+    if (!uncommon.isEmpty())
+        uncommon = QStringLiteral("  (") + uncommon.mid(2) + QLatin1Char(')');
+    return caption.mid(1) + uncommon;
 }
 
 void OxidationView::click(int index, const QString &)
 {
     clearCells();
     host.setCellBack(index, host.colours().BgrA);
-
-    // Usual numbers first, from -4 up; the uncommon ones follow in brackets.
-    QString caption, uncommon;
-    for (int i = 0; i <= 11; ++i) {
-        for (int element : PrvkyOx(i))
-            if (element == index)
-                caption += QStringLiteral(", ") + shortText(i);
-        for (int element : m_nebezna)
-            if (element == index)
-                uncommon += QStringLiteral(", ") + shortText(i);
-    }
-    if (!uncommon.isEmpty())
-        uncommon = QStringLiteral("  (") + uncommon.mid(2) + QLatin1Char(')');
-    caption = caption.mid(1) + uncommon;
+    // The uncommon numbers of the last button pressed stay as they were.
+    QString caption = numbersOf(index);
     if (caption.isEmpty())
         caption = tr("– – –");
     ui.lblOx->setCaption(caption);
+}
+
+QString OxidationView::cellDescription(int index) const
+{
+    const QString numbers = numbersOf(index).trimmed();
+    return numbers.isEmpty() ? tr("bez oxidačních čísel") : tr("oxidační čísla %1").arg(numbers);
+}
+
+QString OxidationView::elementsText(int index) const
+{
+    auto symbols = [](const std::vector<int> &elements) {
+        QStringList out;
+        for (int element : elements)
+            if (element > 0)
+                out << catalogue::symbol(element);
+        return out.join(QStringLiteral(", "));
+    };
+    const OxidationNumber &number = table()[size_t(index)];
+    QString text = symbols(number.usual);
+    const QString uncommon = symbols(number.uncommon);
+    if (!uncommon.isEmpty())
+        text += QStringLiteral(" (") + uncommon + QLatin1Char(')');
+    return ui.Ox[size_t(index)]->text() + QStringLiteral(": ") + text;
 }

@@ -34,6 +34,8 @@ public:
     void click(int index, const QString &configuration) override;
     // Paints the elements of the number of button Ox(index).
     void Ox_Click(int index);
+    // The oxidation numbers of element `index`, for a screen reader.
+    QString cellDescription(int index) const override;
 
     // The usual elements of the number of button `index` (0..11); the uncommon ones go to
     // OxNebezna. Any other index gives nothing and leaves OxNebezna alone.
@@ -45,6 +47,12 @@ public:
 
 private:
     void clearCells();
+    // The numbers of element `index` as lblOx writes them, usual ones first, uncommon ones in
+    // brackets; empty when it has none.
+    static QString numbersOf(int index);
+    // Button Ox(index)'s number and its elements, the uncommon ones in brackets: "+ 7: Cl, Mn,
+    // Br, Tc, I, Re (At)".
+    QString elementsText(int index) const;
 
     ModeHost &host;
     OxidationControls ui;

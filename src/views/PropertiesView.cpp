@@ -48,6 +48,9 @@ PropertiesView::PropertiesView(ModeHost &host, const PropertiesControls &control
         connect(ui.btnVl[size_t(k)], &QPushButton::clicked, this, [this, k] { btnVl_Click(k); });
     for (int k = 0; k <= 9; ++k)
         connect(ui.lblVl[size_t(k)]->events(), &ControlEvents::clicked, this, [this, k] { lblVl_Click(k); });
+    // The legend of the discovery periods is pressed like a row of buttons, by mouse or keyboard.
+    for (int k = kDiscoveryLegendFirst; k <= kDiscoveryLegendLast; ++k)
+        ui.lblVl[size_t(k)]->setActivatable(true);
 }
 
 OleColor PropertiesView::legend(int index) const
@@ -146,6 +149,13 @@ void PropertiesView::btnVl_Click(int index)
     default:
         break;
     }
+    // The legend shown, for a screen reader.
+    QStringList legend;
+    for (Label *l : ui.lblVl)
+        if (!l->isHidden())
+            legend << l->caption().trimmed();
+    if (!legend.isEmpty())
+        host.announce(tr("Legenda: %1").arg(legend.join(QStringLiteral(", "))));
 }
 
 void PropertiesView::lblVl_Click(int index)
@@ -160,6 +170,30 @@ void PropertiesView::lblVl_Click(int index)
         if (host.cell(i)->backColor() != chosen)
             host.cell(i)->setBackColor(pale);
     m_period = index;
+}
+
+// The legend label shown in the cell's colour names it. Gallium, caesium and francium blink
+// between the colours of two labels; while one period of discovery is highlighted, the others
+// are pale.
+QString PropertiesView::cellDescription(int index) const
+{
+    Label *cell = host.cell(index);
+    if (!cell)
+        return {};
+    auto shown = [this](int k) { return !ui.lblVl[size_t(k)]->isHidden(); };
+    auto caption = [this](int k) { return ui.lblVl[size_t(k)]->caption().trimmed(); };
+    if (shown(kStateLegendFirst))
+        for (int n : kMeltingNearRoomTemperature)
+            if (n == index)
+                return tr("%1 nebo %2, taje kolem 30 °C").arg(caption(2), caption(1));
+    for (int k = 0; k < int(ui.lblVl.size()); ++k)
+        if (shown(k) && cell->backColor() == legend(k))
+            return caption(k);
+    if (shown(kDiscoveryLegendFirst) && (cell->backColor() == kPale || cell->backColor() == kPaleBefore1800))
+        return tr("objeven v jiném období");
+    if (shown(kRadioactivityLegendFirst))
+        return tr("neradioaktivní");
+    return {};
 }
 
 void PropertiesView::timerTick()

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <array>
 
 #include "core/OleColor.h"
@@ -22,12 +23,15 @@ struct PropertiesControls {
 // The properties view: the table coloured by state of matter, radioactivity or discovery.
 class PropertiesView : public ModeUnit
 {
+    Q_DECLARE_TR_FUNCTIONS(PropertiesView)
 public:
     PropertiesView(ModeHost &host, const PropertiesControls &controls);
     void setUp() override;
     void end() override;
     // This view's step of the shared timer's tick: gallium, caesium and francium blink.
     void timerTick() override;
+    // What the colour of cell `index` stands for, read off the legend shown.
+    QString cellDescription(int index) const override;
     // Cells that join the table take the arrow pointer and the colouring shown.
     void cellsAdded(int first, int last) override;
 

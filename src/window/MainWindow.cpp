@@ -5,8 +5,10 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -14,6 +16,7 @@
 #include "core/LocalFiles.h"
 #include "core/Zoom.h"
 #include "data/PrvkyData.h"
+#include "toolkit/Accessible.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Pictures.h"
@@ -27,6 +30,7 @@
 #include "window/ModeController.h"
 #include "window/SharedTimer.h"
 #include "window/SpokenNames.h"
+#include "window/TableKeys.h"
 #include "window/WindowZoom.h"
 
 namespace {
@@ -84,6 +88,10 @@ MainWindow::MainWindow(std::vector<ModeRow> modes, Services services, QWidget *p
     for (int n = 0; n <= catalogue::elementCount(); ++n)
         adoptCell(n);
     m_blank = m_form.get<TextBox>("Blank");
+    m_blank->setReadOnly(true);
+    accessible::readAs(m_blank, QAccessible::Grouping);
+    m_announcer = new accessible::Announcer(m_client);
+    m_announcer->show();
     connect(m_form.get<Label>("AboutBox")->events(), &ControlEvents::clicked, this, [this] { askForAbout(); });
 
     m_timer = std::make_unique<SharedTimer>();
@@ -94,6 +102,8 @@ MainWindow::MainWindow(std::vector<ModeRow> modes, Services services, QWidget *p
                                            std::initializer_list<ClientArea *>{m_client, container});
     m_search = std::make_unique<KeySearch>(*this, m_form);
     m_zoom = std::make_unique<WindowZoom>(*this, m_client, menu::barFont());
+    m_table = std::make_unique<TableKeys>(*this);
+    connect(m_modes.get(), &ModeController::modeStarted, this, &MainWindow::modeStarted);
     menu::build(*this);
     m_logItem = menuBar()->findChild<QAction *>(QStringLiteral("mnuLog"));
     m_elementsItem = menuBar()->findChild<QAction *>(QStringLiteral("mnuPrvky"));
@@ -153,8 +163,17 @@ void MainWindow::adoptCell(int n)
 {
     Label *cell = m_form.get<Label>("Z", n);
     m_cells.push_back(cell);
-    if (n > 0)
+    if (n > 0) {
+        // A cell of the table, which the keyboard reaches; what the active mode shows of its
+        // element is its description.
         cell->setSpokenName(spoken::cellRule(n));
+        cell->setSpokenRole(QAccessible::Cell);
+        cell->setKeyboardReaches(true);
+        cell->setSpokenDescription([this, n](const Label &) {
+            const ModeUnit *unit = m_modes ? m_modes->activeUnit() : nullptr;
+            return unit ? unit->cellDescription(n) : QString();
+        });
+    }
     connect(cell->events(), &ControlEvents::clicked, this, [this, n] { showElement(n); });
     connect(cell->events(), &ControlEvents::doubleClicked, this, [this, n] { cellDoubleClicked(n); });
 }
@@ -202,6 +221,7 @@ void MainWindow::showAllElements(bool all)
     if (m_questions.lastAsked > count)
         m_questions.lastAsked = 0;
     m_hover->forgetCellsAfter(count);
+    m_table->cellsLeaving(count);
     if (unit)
         unit->cellsLeaving(count);
     for (int n = count + 1; n <= before; ++n) {
@@ -288,6 +308,7 @@ void MainWindow::showElement(int index)
     emit cellClicked(index);
     if (ModeUnit *unit = m_modes->activeUnit())
         unit->click(index, configuration);
+    m_table->selected(index);
 }
 
 // A quick second click on a cell arrives as a double click. Where every click counts (in the
@@ -309,9 +330,46 @@ void MainWindow::message(const QString &text, const QString &title, Dialogs::Ico
     m_dialogs.message(this, text, title.isEmpty() ? kAppTitle : title, icon);
 }
 
+// After a key on a cell, a button, a check box or a box that is only read, the focus stays where
+// the keyboard put it: typing reaches the window's handlers from there as from Blank, and the
+// user keeps their place. After the mouse, and from a box that is typed into, it goes to Blank,
+// as it always did.
 void MainWindow::focusBlank()
 {
+    QWidget *focus = QApplication::focusWidget();
+    const auto *box = qobject_cast<QLineEdit *>(focus);
+    if (m_lastInputWasKey && focus && focus->window() == this && focus->isVisible()
+        && dynamic_cast<Control *>(focus) && !(box && !box->isReadOnly()))
+        return;
+    putFocusOnBlank();
+}
+
+void MainWindow::putFocusOnBlank()
+{
     m_blank->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::announce(const QString &text)
+{
+    m_announcer->say(text);
+}
+
+// A screen reader hears which mode is on and what its keys do: the box where the keys go is
+// named after the mode and takes the focus, and is read as the focus, also when it had it
+// already (the mode was chosen from the menu, which had the reader's attention). A new game of
+// the identification test starts its mode again and changes none of this.
+void MainWindow::modeStarted(int mode, bool again)
+{
+    if (again)
+        return;
+    m_blank->setAccessibleName(m_modes->spokenName(mode));
+    m_blank->setAccessibleDescription(m_modes->spokenKeys(mode));
+    accessible::renew(m_blank); // read with its new name, not the one a reader kept
+    for (int n = 1; n <= catalogue::elementCount(); ++n)
+        m_cells[size_t(n)]->spokenTextsMayHaveChanged();
+    m_table->modeStarted();
+    putFocusOnBlank();
+    m_announcer->tellFocusFirst(m_blank);
 }
 
 bool MainWindow::logEnabled() const
@@ -350,27 +408,73 @@ int MainWindow::zoom() const
 }
 
 // Keys reach the window's handlers before the control that has the focus gets them: a typed
-// character goes to the keyboard search, every key's release to the active mode.
+// character goes to the keyboard search, every key's release to the active mode. The filter also
+// follows the focus on the table's cells and whether the mouse or the keyboard was used last.
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
-        return QMainWindow::eventFilter(watched, event);
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || widget->window() != this)
-        return false;
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget->window() != this)
+            return false;
+        return keyEvent(widget, static_cast<QKeyEvent *>(event));
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (auto *widget = qobject_cast<QWidget *>(watched); widget && widget->window() == this) {
+            m_lastInputWasKey = false;
+            m_table->mouseUsed();
+        }
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (const int cell = m_table->cellOf(watched)) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (type == QEvent::FocusIn)
+                m_table->focusEntered(cell, reason);
+            else
+                m_table->focusLeft(cell, reason);
+        }
+        break;
+    default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::keyEvent(QWidget *widget, QKeyEvent *ke)
+{
     // A key event travels from the focus widget up to its parents; handle it once, at the start.
     QWidget *focus = QApplication::focusWidget();
     if (focus ? widget != focus : widget != this)
         return false;
-    auto *ke = static_cast<QKeyEvent *>(event);
-    if (type == QEvent::KeyPress) {
+    m_lastInputWasKey = true;
+    const int key = ke->key();
+    const auto taken = std::find(m_takenKeys.begin(), m_takenKeys.end(), key);
+    if (ke->type() == QEvent::KeyPress) {
+        // A key the table or the control with the focus acts on itself (an arrow key or Enter
+        // on a cell walked to, Space on a button) is theirs, its release too.
+        const int cell = m_table->cellOf(focus);
+        const bool byTable = cell > 0 && m_table->keyPressed(cell, *ke);
+        const auto *control = dynamic_cast<const Control *>(focus);
+        if (byTable || (control && control->takesKey(*ke))) {
+            if (taken == m_takenKeys.end())
+                m_takenKeys.push_back(key);
+            return byTable;
+        }
+        if (taken != m_takenKeys.end()) // a new keystroke of that key is the window's again
+            m_takenKeys.erase(taken);
         if (!ke->isAutoRepeat())
             m_heldKeys.pressed(*ke);
         const QString text = ke->text();
         if (!text.isEmpty())
             m_search->typed(text.at(0));
     } else if (!ke->isAutoRepeat()) {
+        if (taken != m_takenKeys.end()) {
+            m_takenKeys.erase(taken);
+            return false;
+        }
         if (const std::optional<KeyCode> code = m_heldKeys.released(*ke))
             if (ModeUnit *unit = m_modes->activeUnit())
                 unit->keyUp(*code);
@@ -411,9 +515,10 @@ void MainWindow::changeEvent(QEvent *event)
     if (isActiveWindow()) {
         const bool backFromOwnDialog = std::exchange(m_leftForOwnDialog, false);
         if (!backFromOwnDialog && !m_dialogs.anyOpen())
-            focusBlank();
+            putFocusOnBlank();
     } else {
         m_heldKeys.clear();
+        m_takenKeys.clear();
         m_leftForOwnDialog = m_dialogs.anyOpen();
     }
 }

@@ -21,7 +21,11 @@ class KeySearch;
 class ModeController;
 class QAction;
 class SharedTimer;
+class TableKeys;
 class WindowZoom;
+namespace accessible {
+class Announcer;
+}
 
 // The main window: the client area with the controls of the layout table and the menu, and the
 // parts that own what the window does (the modes, the hover marks, the keyboard search, fonts and
@@ -47,6 +51,7 @@ public:
     FontsColours &fontsColours() { return *m_fontsColours; }
     GroupNumbering &groupNumbering() { return *m_numbering; }
     WindowZoom &windowZoom() { return *m_zoom; }
+    TableKeys &tableKeys() { return *m_table; }
 
     // The controls of the layout table by their design names, where the units find theirs.
     const layout::Form &form() const { return m_form; }
@@ -107,6 +112,7 @@ public:
     QDateTime now() override { return m_services.now(); }
     qint64 steadyMs() override { return m_services.steadyMs(); }
     void focusBlank() override;
+    void announce(const QString &text) override;
     bool logEnabled() const override;
     bool activeModeHas(ModeTrait trait) const override;
     TickTimer &timer() override;
@@ -137,6 +143,12 @@ private:
     void placeCreditLine();
     // A quick second click on a cell.
     void cellDoubleClicked(int index);
+    // A mode has started: the box where the keys go says which, and takes the focus.
+    void modeStarted(int mode, bool again);
+    // The keys part of the event filter: true when the event ends there.
+    bool keyEvent(QWidget *watched, QKeyEvent *event);
+    // The focus to Blank, wherever it is (the design's Blank.SetFocus).
+    void putFocusOnBlank();
     // Writes the settings file (the design's Form_Unload); unchanged settings are not written
     // again.
     void saveSettings();
@@ -163,6 +175,11 @@ private:
     bool m_unloaded = false;
     bool m_messagesToStderr = false; // the session is ending
     HeldKeys m_heldKeys;
+    // Keys whose press the control with the focus acted on itself (Space on a button): their
+    // release is not the window's either.
+    std::vector<int> m_takenKeys;
+    bool m_lastInputWasKey = false; // the keyboard was used after the mouse
+    accessible::Announcer *m_announcer = nullptr;
     bool m_leftForOwnDialog = false; // the window lost the activation to one of its own dialogs
     bool m_placed = false;           // centred on the screen when first shown
 
@@ -173,4 +190,5 @@ private:
     std::unique_ptr<HoverMarks> m_hover;
     std::unique_ptr<KeySearch> m_search;
     std::unique_ptr<WindowZoom> m_zoom;
+    std::unique_ptr<TableKeys> m_table;
 };

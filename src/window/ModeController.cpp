@@ -68,10 +68,26 @@ bool ModeController::activeModeHas(ModeTrait trait) const
 
 ModeUnit *ModeController::activeUnit() const
 {
+    const ModeId m = active();
+    return m >= 0 ? m_modes[size_t(m)].unit.get() : nullptr;
+}
+
+ModeId ModeController::active() const
+{
     for (ModeId m = 0; m < count(); ++m)
         if (isActive(m))
-            return m_modes[size_t(m)].unit.get();
-    return nullptr;
+            return m;
+    return -1;
+}
+
+QString ModeController::spokenName(ModeId m) const
+{
+    return QCoreApplication::translate("Modes", row(m).spokenName);
+}
+
+QString ModeController::spokenKeys(ModeId m) const
+{
+    return QCoreApplication::translate("Modes", row(m).spokenKeys);
 }
 
 void ModeController::start(ModeId m)
@@ -81,6 +97,7 @@ void ModeController::start(ModeId m)
         if (other != m && m_modes[size_t(other)].guard && m_modes[size_t(other)].guard->isVisible())
             return;
     Slot &mode = m_modes[size_t(m)];
+    const bool again = isActive(m);
     mode.unit->prepare();
     auto endIfActive = [this](ModeId other, ActiveTest test) {
         QWidget *marker = m_modes[size_t(other)].marker;
@@ -102,6 +119,7 @@ void ModeController::start(ModeId m)
     mode.unit->setUp();
     if (mode.marker && !mode.row.unitShowsMarker)
         mode.marker->show();
+    emit modeStarted(m, again);
 }
 
 void ModeController::end(ModeId m)

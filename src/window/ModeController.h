@@ -56,9 +56,18 @@ public:
     // The Stav value to save: the active mode's, or with none active the one restored.
     QString savedMode() const;
 
+    // What a screen reader says of a mode (ModeRow::spokenName, spokenKeys), translated.
+    QString spokenName(ModeId m) const;
+    QString spokenKeys(ModeId m) const;
+    // The active mode, or -1.
+    ModeId active() const;
+
 signals:
     // A mode's ending routine has run.
     void modeEnded(ModeId mode);
+    // A mode's start handler has run to its end; `again` when the mode was active before (the
+    // identification test's new game).
+    void modeStarted(ModeId mode, bool again);
 
 private:
     // One mode: its row, what the row names in the window, and its unit.

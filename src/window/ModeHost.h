@@ -65,8 +65,13 @@ public:
     virtual QDateTime now() = 0;
     // Milliseconds on a clock that never goes back (Services::steadyMs).
     virtual qint64 steadyMs() = 0;
-    // The keyboard focus to the off-screen box Blank, where typing reaches the window.
+    // The keyboard focus to the off-screen box Blank, where typing reaches the window; a cell or
+    // a button the keyboard has just used keeps it (typing reaches the window there too).
     virtual void focusBlank() = 0;
+    // Says `text` to a screen reader, without moving the focus: what an action has changed where
+    // the focus is not (a verdict, a result). Said once the action is over, with whatever else it
+    // says.
+    virtual void announce(const QString &text) = 0;
     // The "Log testu" switch.
     virtual bool logEnabled() const = 0;
     // Whether an active mode has `trait`.

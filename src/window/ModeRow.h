@@ -25,6 +25,9 @@ enum class ModeTrait : unsigned {
     NoKeySearch = 1 << 5,          // typed characters search no element
     KeepsClipboardBox = 1 << 6,    // a click on the clipboard box copies again and never clears it
     DoubleClickIsClick = 1 << 7,   // a quick second click on a cell counts as a click
+    ArrowKeysSelect = 1 << 8,      // the arrow keys move the selection by the mode's own rules, not
+                                   // the keyboard's place in the table
+    SelectionTakesFocus = 1 << 9,  // the cell a click, a key or the search shows takes the focus
 };
 Q_DECLARE_FLAGS(ModeTraits, ModeTrait)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ModeTraits)
@@ -45,4 +48,8 @@ struct ModeRow {
     std::vector<ModeEnding> endings;
     const char *guard; // design name of a control that, while visible, lets no other mode start
     ModeTraits traits;
+    // What a screen reader says of the mode where the keys go (the box Blank): its name and what
+    // the keys do there, marked for translation in the context "Modes".
+    const char *spokenName;
+    const char *spokenKeys;
 };

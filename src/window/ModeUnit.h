@@ -23,6 +23,9 @@ public:
     virtual void keyUp(KeyCode) {}
     // The mode's part of the shared timer's tick.
     virtual void timerTick() {}
+    // What a screen reader reads of cell `index` after its name, in this mode: what the mode
+    // shows of that element (its names, its configuration, its colour in the properties view).
+    virtual QString cellDescription(int) const { return {}; }
     // Cells first..last have joined the table (the setting "118 prvků"), looking as every cell
     // does outside the modes: the active mode gives them what it gives every cell.
     virtual void cellsAdded(int, int) {}

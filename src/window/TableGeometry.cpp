@@ -61,4 +61,28 @@ int cellAt(int period, int group)
     return 0;
 }
 
+int neighbour(int number, Step step)
+{
+    if (number < 1 || number > catalogue::elementCount())
+        return 0;
+    const QPoint from = cellTopLeft(number);
+    const bool alongRow = step != Step::Up && step != Step::Down;
+    const bool backwards = step == Step::Left || step == Step::Up || step == Step::RowStart;
+    const bool farthest = step == Step::RowStart || step == Step::RowEnd;
+    int best = 0, bestAhead = 0;
+    for (int n = 1; n <= catalogue::elementCount(); ++n) {
+        const QPoint at = cellTopLeft(n);
+        if (alongRow ? at.y() != from.y() : at.x() != from.x())
+            continue;
+        // How far the cell lies ahead in the step's direction, in twips.
+        const int offset = alongRow ? at.x() - from.x() : at.y() - from.y();
+        const int ahead = backwards ? -offset : offset;
+        if (ahead > 0 && (best == 0 || (farthest ? ahead > bestAhead : ahead < bestAhead))) {
+            best = n;
+            bestAhead = ahead;
+        }
+    }
+    return best;
+}
+
 } // namespace table

@@ -20,4 +20,12 @@ QPoint cellTopLeft(int number);
 // that place is empty.
 int cellAt(int period, int group);
 
+// The ways to move from a cell to another by place, as the table stands on the screen.
+enum class Step { Left, Right, Up, Down, RowStart, RowEnd };
+
+// The cell one step from cell `number`: the next one along its row to the left or right, the next
+// one up or down its column (over the rows that have none there; the series rows are the last
+// two), the first or last of its row. 0 where there is none.
+int neighbour(int number, Step step);
+
 } // namespace table

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QValidator>
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -34,6 +35,19 @@
 #include "window/WindowZoom.h"
 
 namespace {
+
+// Blank takes the keys as a box typed into does but never shows them: a box that is only read
+// would do, but a box without an input method loses keys on Windows (the release of the Czech
+// number row's "ě", the calculator's 2, never arrives).
+class KeepsItsText : public QValidator
+{
+public:
+    KeepsItsText(QString text, QObject *parent) : QValidator(parent), m_text(std::move(text)) {}
+    State validate(QString &input, int &) const override { return input == m_text ? Acceptable : Invalid; }
+
+private:
+    QString m_text;
+};
 
 // The services a test leaves out are the desktop's.
 Services completed(Services services)
@@ -88,7 +102,7 @@ MainWindow::MainWindow(std::vector<ModeRow> modes, Services services, QWidget *p
     for (int n = 0; n <= catalogue::elementCount(); ++n)
         adoptCell(n);
     m_blank = m_form.get<TextBox>("Blank");
-    m_blank->setReadOnly(true);
+    m_blank->setValidator(new KeepsItsText(m_blank->text(), m_blank));
     accessible::readAs(m_blank, QAccessible::Grouping);
     m_announcer = new accessible::Announcer(m_client);
     m_announcer->show();

@@ -51,3 +51,10 @@ QString runTool(const QString &tool, const QStringList &args, const QProcessEnvi
 bool handTo(const QString &path, const std::optional<User> &user);
 
 } // namespace smoke
+
+// A step that says what went wrong, or nothing: the test fails with what it says.
+#define CHECK(step)                                                                                            \
+    do {                                                                                                       \
+        const QString why_ = (step);                                                                           \
+        QVERIFY2(why_.isEmpty(), qPrintable(why_));                                                            \
+    } while (false)

@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include "SmokeProcesses.h"
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -152,8 +154,3 @@ private:
 
 } // namespace smoke
 
-#define CHECK(step)                                                                                            \
-    do {                                                                                                       \
-        const QString why_ = (step);                                                                           \
-        QVERIFY2(why_.isEmpty(), qPrintable(why_));                                                            \
-    } while (false)

@@ -140,12 +140,6 @@ private:
 
 } // namespace
 
-#define CHECK(step)                                                                                            \
-    do {                                                                                                       \
-        const QString why_ = (step);                                                                           \
-        QVERIFY2(why_.isEmpty(), qPrintable(why_));                                                            \
-    } while (false)
-
 class SmokeHiDpiTest : public QObject
 {
     Q_OBJECT

@@ -299,12 +299,6 @@ private:
 
 } // namespace
 
-#define CHECK(step)                                                                                            \
-    do {                                                                                                       \
-        const QString why_ = (step);                                                                           \
-        QVERIFY2(why_.isEmpty(), qPrintable(why_));                                                            \
-    } while (false)
-
 class SmokeSessionTest : public QObject
 {
     Q_OBJECT

@@ -428,12 +428,6 @@ private:
 
 } // namespace
 
-#define CHECK(step)                                                                                            \
-    do {                                                                                                       \
-        const QString why_ = (step);                                                                           \
-        QVERIFY2(why_.isEmpty(), qPrintable(why_));                                                            \
-    } while (false)
-
 // Starts sway for one test, or skips the test when sway cannot run here at all.
 #define START_COMPOSITOR(c, ...)                                                                               \
     do {                                                                                                       \

@@ -557,12 +557,6 @@ QString designColours(const QImage &image, int menuBarHeight)
 
 } // namespace
 
-#define CHECK(step)                                                                                            \
-    do {                                                                                                       \
-        const QString why_ = (step);                                                                           \
-        QVERIFY2(why_.isEmpty(), qPrintable(why_));                                                            \
-    } while (false)
-
 class WindowsTest : public QObject
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include <grp.h>
 #include <pwd.h>
@@ -18,6 +19,39 @@ QString binary()
 {
     const QString chosen = qEnvironmentVariable("ALKEMO_SMOKE_BINARY");
     return chosen.isEmpty() ? QStringLiteral(ALKEMO_STAGED_BINARY) : chosen;
+}
+
+QProcessEnvironment programEnvironment(QProcessEnvironment environment)
+{
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("cs_CZ.UTF-8"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("cs_CZ.UTF-8"));
+    return environment;
+}
+
+QString programMissing()
+{
+    const QString path = binary();
+    if (QFileInfo(path).isExecutable())
+        return {};
+    return QStringLiteral("no program at %1 (the install_stage test stages it; ALKEMO_SMOKE_BINARY names another)")
+        .arg(path);
+}
+
+QString startProgram(QProcess &program, const QProcessEnvironment &environment, const QString &workingFolder,
+                     const QString &logFolder, const QStringList &arguments)
+{
+    if (QString why = programMissing(); !why.isEmpty())
+        return why;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(workingFolder);
+    program.setStandardOutputFile(logFolder + QStringLiteral("/stdout.txt"));
+    program.setStandardErrorFile(logFolder + QStringLiteral("/stderr.txt"));
+    dieWithTest(program);
+    program.start(binary(), arguments);
+    if (!program.waitForStarted(kToolMs))
+        return QStringLiteral("cannot start %1: %2").arg(binary(), program.errorString());
+    return {};
 }
 
 void dieWithTest(QProcess &process)

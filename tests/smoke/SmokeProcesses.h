@@ -1,5 +1,6 @@
 #pragma once
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -19,6 +20,20 @@ QString binary();
 // A child that dies with the test, so that not even a test killed on a timeout leaves an X
 // server, a bus or a window behind. Called before the process starts.
 void dieWithTest(QProcess &process);
+
+// The staged program's environment on the X server `environment` names: the xcb platform and a
+// Czech locale.
+QProcessEnvironment programEnvironment(QProcessEnvironment environment);
+
+// Empty when the program to try is there, otherwise why not.
+QString programMissing();
+
+// Starts the program in `workingFolder` with `environment` (programEnvironment's) and
+// `arguments`, its output going to stdout.txt and stderr.txt in `logFolder` (a pipe nobody reads
+// while the test waits could stall it), dying with the test. Empty when it started, otherwise why
+// not.
+QString startProgram(QProcess &program, const QProcessEnvironment &environment, const QString &workingFolder,
+                     const QString &logFolder, const QStringList &arguments = {});
 
 // Ends a child: asked first, killed if it does not go.
 void stop(QProcess &process);

@@ -3,7 +3,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QThread>
 #include <algorithm>
 
@@ -141,24 +140,9 @@ QString Session::start(const Desktop &desktop)
         }
     }
 
-    const QString binary = smoke::binary();
-    if (!QFileInfo(binary).isExecutable())
-        return QStringLiteral("no program at %1 (the install_stage test stages it; "
-                              "ALKEMO_SMOKE_BINARY names another)")
-            .arg(binary);
-    QProcessEnvironment env = m_environment;
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("cs_CZ.UTF-8"));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("cs_CZ.UTF-8"));
-    m_program.setProcessEnvironment(env);
-    m_program.setWorkingDirectory(path(QString()));
-    // Into files: a pipe nobody reads while the test waits could stall the program.
-    m_program.setStandardOutputFile(m_dir.filePath(QStringLiteral("stdout.txt")));
-    m_program.setStandardErrorFile(m_dir.filePath(QStringLiteral("stderr.txt")));
-    dieWithTest(m_program);
-    m_program.start(binary, {});
-    if (!m_program.waitForStarted(kToolMs))
-        return QStringLiteral("cannot start %1: %2").arg(binary, m_program.errorString());
+    if (QString why = startProgram(m_program, programEnvironment(m_environment), path(QString()), m_dir.path());
+        !why.isEmpty())
+        return why;
     return findWindow(desktop.client);
 }
 

@@ -89,24 +89,11 @@ public:
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
         m_env = env;
 
-        const QString binary = smoke::binary();
-        if (!QFileInfo(binary).isExecutable())
-            return QStringLiteral("no program at %1 (the install_stage test stages it; "
-                                  "ALKEMO_SMOKE_BINARY names another)")
-                .arg(binary);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env = smoke::programEnvironment(env);
         env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("cs_CZ.UTF-8"));
-        env.insert(QStringLiteral("LANG"), QStringLiteral("cs_CZ.UTF-8"));
-        m_program.setProcessEnvironment(env);
-        m_program.setWorkingDirectory(m_dir.filePath(QStringLiteral("cwd")));
-        // Into files: a pipe nobody reads while the test waits could stall the program.
-        m_program.setStandardOutputFile(m_dir.filePath(QStringLiteral("stdout.txt")));
-        m_program.setStandardErrorFile(m_dir.filePath(QStringLiteral("stderr.txt")));
-        smoke::dieWithTest(m_program);
-        m_program.start(binary, {});
-        if (!m_program.waitForStarted(kToolMs))
-            return QStringLiteral("cannot start %1: %2").arg(binary, m_program.errorString());
+        if (QString why = smoke::startProgram(m_program, env, m_dir.filePath(QStringLiteral("cwd")), m_dir.path());
+            !why.isEmpty())
+            return why;
         return connectToAccessibilityBus();
     }
 

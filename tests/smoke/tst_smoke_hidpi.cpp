@@ -1,6 +1,5 @@
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -48,22 +47,10 @@ public:
             m_environment.remove(QLatin1String(name));
         m_environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + number);
 
-        const QString binary = smoke::binary();
-        if (!QFileInfo(binary).isExecutable())
-            return QStringLiteral("no program at %1 (the install_stage test stages it)").arg(binary);
-        QProcessEnvironment env = m_environment;
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        QProcessEnvironment env = smoke::programEnvironment(m_environment);
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("cs_CZ.UTF-8"));
-        env.insert(QStringLiteral("LANG"), QStringLiteral("cs_CZ.UTF-8"));
-        m_program.setProcessEnvironment(env);
-        m_program.setWorkingDirectory(m_dir.path());
-        m_program.setStandardOutputFile(m_dir.filePath(QStringLiteral("stdout.txt")));
-        m_program.setStandardErrorFile(m_dir.filePath(QStringLiteral("stderr.txt")));
-        dieWithTest(m_program);
-        m_program.start(binary, {});
-        if (!m_program.waitForStarted(kToolMs))
-            return QStringLiteral("cannot start %1: %2").arg(binary, m_program.errorString());
+        if (QString why = smoke::startProgram(m_program, env, m_dir.path(), m_dir.path()); !why.isEmpty())
+            return why;
 
         // The window, once it has its size: 605 device-independent pixels wide, 1210 on the server.
         const QDeadlineTimer deadline(kStartMs);

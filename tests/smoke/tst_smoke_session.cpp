@@ -161,16 +161,10 @@ public:
     // and the kernel's signal for a file grown too far ends it, as its default action does.
     QString startProgram(const QStringList &arguments, rlim_t fileLimit = 0)
     {
+        if (QString why = smoke::programMissing(); !why.isEmpty())
+            return why;
         const QString binary = smoke::binary();
-        if (!QFileInfo(binary).isExecutable())
-            return QStringLiteral("no program at %1 (the install_stage test stages it; "
-                                  "ALKEMO_SMOKE_BINARY names another)")
-                .arg(binary);
-        QProcessEnvironment env = m_environment;
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("cs_CZ.UTF-8"));
-        env.insert(QStringLiteral("LANG"), QStringLiteral("cs_CZ.UTF-8"));
-        m_program.setProcessEnvironment(env);
+        m_program.setProcessEnvironment(smoke::programEnvironment(m_environment));
         m_program.setWorkingDirectory(dir());
         m_program.setStandardOutputFile(QProcess::nullDevice());
         // Under a file size limit, stderr's file could reach it first.

@@ -4,6 +4,8 @@
 # interactions against a bare Qt window ("bench", on the display or on an Xvfb it starts).
 # "windows" instead cross-builds the Windows program, its ZIP and its installer in build-windows/
 # (scripts/windows-build.sh; the toolchain comes from ../shared/windows or ALKEMO_WINDOWS_TOOLCHAIN).
+# "web" builds the browser's site in build-web/site/ (scripts/web-build.sh; the toolchain comes
+# from ../shared/web or ALKEMO_WEB_TOOLCHAIN); "web serve" builds it and serves it on 127.0.0.1.
 #
 # "run" builds the program and its install files only (BUILD_TESTING off), without the packages
 # only the tests need; a compiler warning is shown but stops nothing. "test" builds everything,
@@ -41,6 +43,10 @@ test_packages=(xvfb xdotool xclip libx11-dev libxtst-dev libxfixes-dev libsm-dev
 # for the icon come with the packages above). Its tests run it under Wine, which loads the X
 # libraries it draws, reads input and the clipboard with, and read windows with x11-utils' xprop.
 windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix ninja-build nsis xz-utils)
+# The browser build: Debian's emscripten (with its clang, lld, binaryen and node), Ninja, the
+# font built into the page (fonts-liberation above) and Qt's Czech translation; serving it for a
+# try is Python's own web server.
+web_packages=(emscripten ninja-build xz-utils python3)
 windows_test_packages=(wine64 x11-utils libxcursor1 libxi6 libxrandr2 libxrender1 libxinerama1 libxcomposite1
                        libxfixes3 libxxf86vm1)
 # How each command configures build/: only "test" makes warnings errors.
@@ -53,12 +59,15 @@ test)
 windows)
     packages+=("${windows_packages[@]}")
     ;;
+web)
+    packages+=("${web_packages[@]}")
+    ;;
 bench)
     options=(-DBUILD_TESTING=ON -DALKEMO_WERROR=OFF)
     packages+=("${test_packages[@]}")
     ;;
 *)
-    echo "usage: $0 [run|test|bench|windows]" >&2
+    echo "usage: $0 [run|test|bench|windows|web [serve]]" >&2
     exit 2
     ;;
 esac
@@ -75,6 +84,15 @@ fi
 
 if [ "$action" = windows ]; then
     exec bash "$here/scripts/windows-build.sh"
+fi
+if [ "$action" = web ]; then
+    bash "$here/scripts/web-build.sh"
+    if [ "${2:-}" = serve ]; then
+        port="${ALKEMO_WEB_PORT:-8000}"
+        echo "Alkemo: http://127.0.0.1:$port/ (Ctrl+C ends it)"
+        exec /usr/bin/python3 "$here/scripts/web-serve.py" --port "$port" "$here/build-web/site"
+    fi
+    exit 0
 fi
 if [ "$action" = test ]; then
     # The Windows build first, every warning an error there too. Without the toolchain it says

@@ -1,0 +1,50 @@
+// Starts Alkemo in the page: the program draws on the canvas, which covers the whole page; until
+// it does, and when it cannot, the page says so in Czech.
+(function () {
+  'use strict';
+  var canvas = document.getElementById('alkemo');
+  var message = document.getElementById('zprava');
+  var text = document.getElementById('text');
+
+  function say(words) {
+    text.textContent = words;
+    message.hidden = false;
+    canvas.hidden = true;
+  }
+
+  // Qt draws the window through WebGL; without it the loader would only say so in English.
+  function hasWebGL() {
+    try {
+      var probe = document.createElement('canvas');
+      return !!(window.WebGLRenderingContext && (probe.getContext('webgl2') || probe.getContext('webgl')));
+    } catch (e) {
+      return false;
+    }
+  }
+  if (typeof WebAssembly !== 'object') {
+    say('Tento prohlížeč neumí WebAssembly, ve kterém Alkemo běží. Otevřete stránku v novějším prohlížeči, nebo si nainstalujte Alkemo do počítače.');
+    return;
+  }
+  if (!hasWebGL()) {
+    say('Tento prohlížeč nekreslí WebGL, kterým Alkemo kreslí své okno (bývá vypnuté v nastavení nebo nepodporované grafickou kartou). Zapněte v prohlížeči hardwarovou akceleraci, zkuste jiný prohlížeč, nebo si nainstalujte Alkemo do počítače.');
+    return;
+  }
+
+  var loader = QtLoader({
+    canvasElements: [canvas],
+    showLoader: function () { say('Alkemo se načítá…'); },
+    showError: function (error) {
+      say('Alkemo se nepodařilo spustit. Zkuste stránku načíst znovu. (' + error + ')');
+    },
+    showExit: function () {
+      say(loader.crashed ? 'Alkemo skončilo chybou. Načtěte stránku znovu; nastavení a log zůstaly uložené. ('
+                             + (loader.exitText || '') + ')'
+                         : 'Alkemo skončilo. Načtěte stránku znovu.');
+    },
+    showCanvas: function () {
+      message.hidden = true;
+      canvas.hidden = false;
+    },
+  });
+  loader.loadEmscriptenModule('alkemo');
+})();

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Builds Alkemo for the browser (Qt for WebAssembly) on Debian 12: build-web/site/, a folder of
+# static files that any web server serves from any folder (every path in it is relative):
+#   index.html, page.js            the page, in Czech, that starts the program
+#   alkemo.js, alkemo.wasm          the program (Emscripten's runtime and the WebAssembly)
+#   qtloader.js                     Qt's loader of the program
+#   icon.svg, manifest.webmanifest  the icon, and what a browser needs to install the page as an app
+#   LICENSE                         the GPL, under which the program and its source are handed out
+# The toolchain is a static Qt 6.4.2 for WebAssembly built with Debian's emscripten:
+# qt-6.4.2-wasm-static.tar.xz, from the folder (or the file) ALKEMO_WEB_TOOLCHAIN names, by
+# default ../shared/web beside the project; build-qt-wasm.sh beside it makes it (about 45
+# minutes). It is unpacked into build-web/qt6-wasm once.
+#
+# Called by "scripts/alkemo.sh web", which installs the packages it needs; extra arguments go to
+# CMake. Exits with 3, saying why (also in build-web/not-built.txt), when there is no toolchain.
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")/.." && pwd)"
+out="$here/build-web"
+
+# Where the toolchain archive is: a folder holding it or the file itself.
+find_toolchain() {
+    local source="${ALKEMO_WEB_TOOLCHAIN:-$here/../shared/web}"
+    [ -d "$source" ] && source="$source/qt-6.4.2-wasm-static.tar.xz"
+    echo "$source"
+}
+
+source="$(find_toolchain)"
+mkdir -p "$out"
+rm -f "$out/not-built.txt"
+if [ ! -f "$source" ]; then
+    echo "no WebAssembly toolchain at $source (set ALKEMO_WEB_TOOLCHAIN to the folder holding" \
+        "qt-6.4.2-wasm-static.tar.xz, or make it with build-qt-wasm.sh)" | tee "$out/not-built.txt" >&2
+    exit 3
+fi
+began=$SECONDS
+
+# The toolchain, unpacked again only when the archive changes.
+qt="$out/qt6-wasm"
+stamp="$(stat -c '%s %Y' "$source") $source"
+if [ ! -x "$qt/bin/qt-cmake" ] || [ "$(cat "$out/qt6-wasm.stamp" 2>/dev/null)" != "$stamp" ]; then
+    rm -rf "$qt" "$out/qt6-wasm.stamp"
+    tar -xJf "$source" -C "$out"
+    echo "$stamp" >"$out/qt6-wasm.stamp"
+fi
+
+# Debian's emcc runs `python3 emcc.py` from PATH and its JavaScript tools with /usr/bin/node,
+# which must find Debian's node modules: another python3 or node first in PATH (pyenv,
+# nodesource) breaks it. Without an emsdk checkout EMSDK must not be set.
+export PATH="/usr/sbin:/usr/bin:/sbin:/bin" NODE_PATH=/usr/share/nodejs
+unset EMSDK
+
+# Optimised for size, compiled in batches of files (a unity build) as for Windows.
+"$qt/bin/qt-cmake" -S "$here" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DBUILD_TESTING=OFF -DCMAKE_UNITY_BUILD=ON "$@" >/dev/null
+cmake --build "$out/build" -j"$(nproc)"
+
+site="$out/site"
+rm -rf "$site"
+mkdir -p "$site"
+cp "$out/build/alkemo.js" "$out/build/alkemo.wasm" "$site/"
+cp "$qt/plugins/platforms/qtloader.js" "$site/"
+cp "$here/packaging/web/index.html" "$here/packaging/web/page.js" "$here/packaging/web/manifest.webmanifest" "$site/"
+cp "$here/resources/pictures/icon.svg" "$site/icon.svg"
+cp "$here/LICENSE" "$site/LICENSE"
+
+size=$(cd "$site" && for f in *; do gzip -9 -c "$f"; done | wc -c)
+echo "web-build: $site ($(du -sk "$site" | cut -f1) kB, $((size / 1024)) kB with gzip -9;" \
+    "$((SECONDS - began)) s)"

@@ -16,7 +16,8 @@
 # (CI=true) also installed into a fresh Debian 12 tree and started there. Before all that it
 # makes the Windows build, which the release build's tests try under Wine (label "windows");
 # without the toolchain only that part is skipped, with its reason, except in CI, where it fails
-# the run. Nothing but the packages listed here is installed on this machine.
+# the run. The browser build is made the same way and tried in headless Chromium (label "web").
+# Nothing but the packages listed here is installed on this machine.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -47,6 +48,9 @@ windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix ninja-bu
 # font built into the page (fonts-liberation above) and Qt's Czech translation; serving it for a
 # try is Python's own web server.
 web_packages=(emscripten ninja-build xz-utils python3)
+# Its test serves the site and drives Debian's headless Chromium over the DevTools protocol with a
+# client of its own, comparing pictures with python3-pil.
+web_test_packages=(chromium python3-pil)
 windows_test_packages=(wine64 x11-utils libxcursor1 libxi6 libxrandr2 libxrender1 libxinerama1 libxcomposite1
                        libxfixes3 libxxf86vm1)
 # How each command configures build/: only "test" makes warnings errors.
@@ -54,7 +58,8 @@ case "$action" in
 run) options=(-DBUILD_TESTING=OFF -DALKEMO_WERROR=OFF) ;;
 test)
     options=(-DBUILD_TESTING=ON -DALKEMO_WERROR=ON)
-    packages+=("${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}")
+    packages+=("${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}" "${web_packages[@]}"
+               "${web_test_packages[@]}")
     ;;
 windows)
     packages+=("${windows_packages[@]}")
@@ -100,6 +105,13 @@ if [ "$action" = test ]; then
     # fails the run.
     status=0
     bash "$here/scripts/windows-build.sh" -DALKEMO_WERROR=ON || status=$?
+    if [ "$status" -ne 0 ] && { [ "$status" -ne 3 ] || [ "${CI:-}" = true ]; }; then
+        exit "$status"
+    fi
+    # The browser build likewise (build-web/not-built.txt says why there is none), which the
+    # release build's web_browser then tries in headless Chromium.
+    status=0
+    bash "$here/scripts/web-build.sh" -DALKEMO_WERROR=ON || status=$?
     if [ "$status" -ne 0 ] && { [ "$status" -ne 3 ] || [ "${CI:-}" = true ]; }; then
         exit "$status"
     fi

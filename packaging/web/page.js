@@ -30,6 +30,9 @@
     return;
   }
 
+  // The page's clock when the window was first painted, for the benchmark and the tests.
+  window.addEventListener('alkemo-painted', function () { window.alkemoPainted = performance.now(); });
+
   var loader = QtLoader({
     canvasElements: [canvas],
     showLoader: function () { say('Alkemo se načítá…'); },
@@ -44,6 +47,8 @@
     showCanvas: function () {
       message.hidden = true;
       canvas.hidden = false;
+      // The keys reach the program through the canvas, which has the focus from the start.
+      canvas.focus();
     },
   });
   loader.loadEmscriptenModule('alkemo');

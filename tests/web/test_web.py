@@ -45,12 +45,25 @@ def check(condition, what):
 
 
 class Browser:
-    def __init__(self, site, work, extra_flags=()):
+    def __init__(self, site, work, extra_flags=(), host=None):
         self.work = work
+        os.makedirs(work, exist_ok=True)
+        self.server = self.chromium = None
+        try:
+            self._start(site, extra_flags, host)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start(self, site, extra_flags, host):
+        work = self.work
         self.server = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), '..', '..',
                                                                      'scripts', 'web-serve.py'),
-                                        '--port', '0', '--quiet', site], stdout=subprocess.PIPE, text=True)
+                                        '--port', '0', '--quiet', site], stdout=subprocess.PIPE,
+                                       stderr=subprocess.DEVNULL, text=True)
         self.url = self.server.stdout.readline().strip()
+        if host:  # a name of the test's own for 127.0.0.1 (--host-resolver-rules)
+            self.url = self.url.replace('127.0.0.1', host)
         self.profile = tempfile.mkdtemp(dir=work, prefix='chromium-')
         # Software WebGL (SwiftShader), which Qt draws the window with; nothing fetched from
         # elsewhere; a Czech browser, as the class's.
@@ -71,10 +84,10 @@ class Browser:
         self.page.send('Browser.grantPermissions', permissions=['clipboardReadWrite', 'clipboardSanitizedWrite'])
 
     def close(self):
-        self.chromium.terminate()
-        self.server.terminate()
-        self.chromium.wait()
-        self.server.wait()
+        for process in (self.chromium, self.server):
+            if process:
+                process.terminate()
+                process.wait()
 
     def open(self, query='', reload=False):
         """Loads the page (or reloads it) and waits for the window's first paint; how long it took."""
@@ -194,6 +207,7 @@ def main():
     os.makedirs(work, exist_ok=True)
     passed, failed = 0, 0
     browser = Browser(args.site, work)
+    plain = None
     try:
         steps = []
 
@@ -263,16 +277,44 @@ def main():
             problems = browser.problems()
             check(not problems, f'the console: {problems}')
 
+        # A school's server over plain http, which is no secure context (a loopback address
+        # would be one): a name of the test's own mapped to 127.0.0.1.
+        @step
+        def over_plain_http_the_page_works_and_copies():
+            nonlocal plain
+            plain = Browser(args.site, os.path.join(work, 'plain'), host='alkemo.test',
+                            extra_flags=['--host-resolver-rules=MAP alkemo.test 127.0.0.1'])
+            # What a copy event puts on the clipboard, seen as the page sets it.
+            plain.page.send('Page.addScriptToEvaluateOnNewDocument', source=(
+                'const setData = DataTransfer.prototype.setData;'
+                'DataTransfer.prototype.setData = function (type, data) {'
+                ' if (type === "text/plain") window.copied = data; return setData.call(this, type, data); };'))
+            plain.open()
+            check(plain.page.evaluate('window.isSecureContext') is False, 'http://alkemo.test is a secure context')
+            check(plain.page.evaluate('navigator.clipboard === undefined'), 'the clipboard API is offered')
+            compare_with_desktop(plain.screenshot('plain-start'), desktop_snapshot(args.alkemo, work, 'start'),
+                                 'over plain http')
+            # Without the clipboard API the copy goes through the copy event of execCommand.
+            plain.click(*cell_centre(1, 3))
+            plain.click(172, 58)
+            check(plain.page.evaluate('window.copied') == 'Sodík', f"copied {plain.page.evaluate('window.copied')!r}")
+            time.sleep(1.5)
+            check(plain.stored_file('Alkemo.ini') is not None, 'no Alkemo.ini in the browser')
+            problems = plain.problems()
+            check(not problems, f'the console: {problems}')
+
         for function in steps:
             try:
                 function()
                 passed += 1
                 print(f'PASS: {function.__name__}', flush=True)
-            except Failure as failure:
+            except (Failure, RuntimeError, ConnectionError, OSError) as failure:
                 failed += 1
                 print(f'FAIL: {function.__name__}: {failure}', flush=True)
     finally:
         browser.close()
+        if plain:
+            plain.close()
     print(f'{passed} passed, {failed} failed (pictures in {work})')
     return 1 if failed else 0
 

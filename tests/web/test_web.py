@@ -23,6 +23,11 @@ SKIP = 77
 CELL = (255, 255, 128)
 CLICKED = (255, 128, 128)
 WINDOW = (605, 365)  # the window at 100 %, menu bar included, as the desktop's snapshot
+# A page where the window fits at 100 % only (125 % is 756 pixels wide), and one where 150 % is the
+# largest size that fits (175 % is 1059 pixels wide).
+PAGE = (700, 420)
+LARGE_PAGE = (1024, 768)
+PHONE = (360, 740)  # a phone held upright, in CSS pixels: narrower than the window at 100 %
 
 
 def cell_centre(column, period):
@@ -82,6 +87,12 @@ class Browser:
         for domain in ('Runtime', 'Page', 'Log'):
             self.page.send(f'{domain}.enable')
         self.page.send('Browser.grantPermissions', permissions=['clipboardReadWrite', 'clipboardSanitizedWrite'])
+        self.resize(*PAGE)
+
+    def resize(self, width, height, phone=False):
+        """The page's size in CSS pixels, as a browser window's inside, or as a phone's screen."""
+        self.page.send('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=1,
+                       mobile=phone, screenWidth=width, screenHeight=height)
 
     def close(self):
         for process in (self.chromium, self.server):
@@ -271,6 +282,39 @@ def main():
             time.sleep(1.5)
             stored = browser.stored_file('Alkemo.ini')
             check(b'Prvky: 118\r\n' in stored and b'Skupiny: IUPAC\r\n' in stored, f'Alkemo.ini: {stored!r}')
+
+        @step
+        def a_page_resize_changes_the_window_size():
+            browser.resize(*LARGE_PAGE)
+            time.sleep(1.5)
+            shot = browser.screenshot('large-page')
+            # At 150 % a cell's fill point lies half as far again from the window's corner; the
+            # window ends 908 pixels from the page's left edge.
+            x, y = cell_fill_point(1, 1)
+            check(shot.getpixel((int(x * 1.5), int(y * 1.5))) == CELL, 'the window is not at 150 %')
+            check(shot.getpixel((900, 200)) != shot.getpixel((1000, 200)), 'the window is not 908 pixels wide')
+            browser.resize(*PAGE)
+            time.sleep(1.5)
+            settings = b'Stav: Mr\r\nSkupiny: IUPAC\r\nPrvky: 118\r\n'
+            compare_with_desktop(browser.screenshot('small-page'),
+                                 desktop_snapshot(args.alkemo, work, 'class-link', settings), 'back in a small page')
+
+        @step
+        def a_phone_held_upright_shows_the_window_as_wide_as_itself():
+            browser.resize(*PHONE, phone=True)
+            time.sleep(2)
+            shot = browser.screenshot('phone')
+            # The window at 100 %, 605 pixels wide, shown 360 pixels wide: the corner cells' fills
+            # where that scale puts them, and the menu bar up to the screen's right edge.
+            scale = PHONE[0] / WINDOW[0]
+            for column, period in ((1, 1), (18, 1), (1, 7), (18, 6)):
+                x, y = cell_fill_point(column, period)
+                colour = shot.getpixel((round(x * scale), round(y * scale)))
+                check(max(abs(a - b) for a, b in zip(colour, CELL)) <= 8,
+                      f'cell {column}/{period} not at {scale:.3f} of its size: {colour}')
+            check(shot.getpixel((PHONE[0] - 2, 4)) == (239, 239, 239), 'the menu bar ends before the right edge')
+            browser.resize(*PAGE)
+            time.sleep(1.5)
 
         @step
         def the_console_shows_no_error():

@@ -40,6 +40,17 @@ QuizPanel::QuizPanel(ModeHost &host, const QuizControls &controls) : host(host),
         if (!ui.PocetPr->isHidden())
             PocetPr_LostFocus();
     });
+    nameTheLastElement();
+}
+
+void QuizPanel::nameTheLastElement()
+{
+    // The Czech names as the catalogue holds them, capitalised as the tooltip writes them; the
+    // elements after the actinoids' row begin with rutherfordium.
+    constexpr int kRutherfordium = 104;
+    ui.chbAct->setToolTip(tr("Vynechány jsou všechny prvky ležící za Aktiniem! (navíc tedy i %1 až %2)")
+                              .arg(catalogue::czechName(kRutherfordium).trimmed(),
+                                   catalogue::czechName(catalogue::elementCount()).trimmed()));
 }
 
 int QuizPanel::right() const

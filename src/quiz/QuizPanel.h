@@ -47,6 +47,9 @@ public:
     bool actinoidsIncluded() const { return ui.chbAct->value() == 1; }
     // How many elements may be asked with the check boxes as they are.
     int poolSize() const;
+    // The actinoid box's tooltip names the elements it leaves out up to the last one of the table
+    // shown: "… Rutherfordium až Meitnerium", with "118 prvků" "… až Oganesson".
+    void nameTheLastElement();
 
     // Corrects the question count when its box loses the focus.
     void PocetPr_LostFocus();

@@ -265,9 +265,7 @@ void addPositionTestPanel(std::vector<ControlSpec> &rows)
                     .back = kPanelBack});
     rows.push_back({.name = "chbAct", .kind = Kind::CheckBox, .left = 3480, .top = 850, .width = 1800,
                     .height = 195, .caption = QT_TRANSLATE_NOOP("Layout", "včetně Aktinoidů"),
-                    .tip = QT_TRANSLATE_NOOP("Layout", "Vynechány jsou všechny prvky ležící za Aktiniem! (navíc "
-                                                       "tedy i Rutherdfordium až Meitnerium)"),
-                    .back = kPanelBack});
+                    .back = kPanelBack}); // its tooltip names the last element (QuizPanel)
     rows.push_back({.name = "Dobre", .left = 2280, .top = 900, .width = 315, .height = 225, .caption = "0",
                     .back = 0xAAFFAA, .face = "Arial", .size = 9, .bold = true, .align = Align::Center,
                     .captionAsIs = true, // a counter

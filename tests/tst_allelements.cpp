@@ -443,13 +443,13 @@ private slots:
         testkit::choose(w.modes().item(Mode::Poz));
         testkit::click(ui.chbAct);
         QCOMPARE(ui.TestP->text(), QStringLiteral("H"));
-        QCOMPARE(spokenName(cell(w, 113)), QStringLiteral("Skrytý prvek, perioda 7, skupina 13"));
+        QCOMPARE(spokenName(cell(w, 113)), QStringLiteral("Skrytý prvek, perioda 7, skupina 3 A"));
         testkit::click(cell(w, 1));
         QCOMPARE(ui.TestP->text(), QStringLiteral("Og"));
         testkit::click(cell(w, 118));
         QCOMPARE(ui.Dobre->text(), QStringLiteral("2"));
         QCOMPARE(cell(w, 118)->backColor(), OleColor(0xAAFFAA));
-        QCOMPARE(spokenName(cell(w, 118)), QStringLiteral("Og, perioda 7, skupina 18"));
+        QCOMPARE(spokenName(cell(w, 118)), QStringLiteral("Og, perioda 7, skupina 8 A"));
     }
 
     // The setting applies at once and keeps the work: a formula, a running test with its counters

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QClipboard>
+#include <QMenuBar>
 #include <QRegularExpression>
 
 #include "TestKit.h"
@@ -355,22 +356,28 @@ private slots:
     void positionTestByKeyboard_data()
     {
         QTest::addColumn<bool>("all");
-        QTest::newRow("109 elements") << false;
-        QTest::newRow("118 elements") << true;
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("heliumGroup"); // as the headers show it
+        QTest::newRow("109 elements, CAS") << false << "mnuCAS" << "skupina 8 A";
+        QTest::newRow("118 elements, IUPAC") << true << "mnuIUPAC" << "skupina 18";
     }
 
     void positionTestByKeyboard()
     {
         QFETCH(bool, all);
+        QFETCH(QString, scheme);
+        QFETCH(QString, heliumGroup);
         WindowFixture fx(all ? &kAllElements : nullptr);
         MainWindow &w = fx.window();
         *fx.services().randoms = {0.0}; // hydrogen first, then the first cell that may be asked
+        testkit::choose(w.menuBar()->findChild<QAction *>(scheme));
         testkit::choose(w.modes().item(Mode::Poz));
         ui(w).PocetPr->setText(QStringLiteral("3"));
         QCOMPARE(said(), QStringList{QStringLiteral("Hledaný prvek: H")});
         QVERIFY(tabIntoTable(w));
         QCOMPARE(focusedCell(w), 1);
         QCOMPARE(marked(w), QList<int>{1});
+        said();
         press(Qt::Key_Return);
         QCOMPARE(said(), QStringList{QStringLiteral("Správně, správně 1, špatně 0. Hledaný prvek: He")});
 
@@ -378,7 +385,9 @@ private slots:
         QCOMPARE(focusedCell(w), 3);
         QVERIFY(nameOf(focus()).startsWith(QStringLiteral("Skrytý prvek")));
         press(Qt::Key_Return);
-        QCOMPARE(said(), QStringList{QStringLiteral("Špatně, správně 1, špatně 1. Hledaný prvek: Li")});
+        // Where the right answer was, as the revealed cell shows it to the eye.
+        QCOMPARE(said(), QStringList{QStringLiteral("Špatně, správně 1, špatně 1. Správně je helium, perioda 1, ")
+                                     + heliumGroup + QStringLiteral(". Hledaný prvek: Li")});
         for (int n = 4; n <= catalogue::elementCount(); ++n) {
             QAccessibleInterface *a = reader(cell(w, n));
             const QString symbol = catalogue::symbol(n);
@@ -455,7 +464,27 @@ private slots:
                  qPrintable(heard.join(" | ")));
         QCOMPARE(focus(), ui(w).CT_nazev);
 
-        // A wrong one: no name typed is refused, and said.
+        // A wrong one, phosphorus named nitrogen and put on hydrogen's place: the verdict, where
+        // the right cell was, the correction the window shows, the next mass.
+        QTest::keyClicks(focus(), QStringLiteral("Dus"));
+        QTest::sendKeyEvent(QTest::Click, focus(), Qt::Key_Iacute, QStringLiteral("í"), Qt::NoModifier);
+        QTest::keyClicks(focus(), QStringLiteral("k"));
+        QVERIFY(tabUntil([&w](QWidget *f) { return f == ui(w).CT_znacka; }));
+        QTest::keyClicks(focus(), QStringLiteral("N"));
+        QVERIFY(tabIntoTable(w));
+        press(Qt::Key_Up); // from sodium, where the keyboard left the table, up to hydrogen
+        press(Qt::Key_Up);
+        QCOMPARE(focusedCell(w), 1);
+        said();
+        press(Qt::Key_Return);
+        const QStringList corrected = said();
+        QCOMPARE(corrected.size(), 1);
+        QVERIFY2(corrected.value(0).startsWith(QStringLiteral(
+                     "Špatně, správně 1, špatně 1. Správně je fosfor, perioda 3, skupina 5 A. "
+                     "[30,973761 Ar fosfor - P] nesprávně: dusík - N. Atomová relativní hmotnost: ")),
+                 qPrintable(corrected.join(" | ")));
+
+        // No name typed is refused, and said.
         QVERIFY(tabIntoTable(w));
         press(Qt::Key_Return);
         QCOMPARE(said(), QStringList{QStringLiteral("musíte zadat název prvku")});
@@ -528,6 +557,37 @@ private slots:
         QCOMPARE(cell(w, 26)->backColor(), OleColor(0xB0FFFF));
         QCOMPARE(descriptionOf(cell(w, 96)), QStringLiteral("1900-1949"));
         QCOMPARE(descriptionOf(cell(w, 26)), QStringLiteral("objeven v jiném období"));
+    }
+
+    // While the television shows no other mode starts, as designed; a screen reader hears why
+    // and what to do. Once a game runs, another mode starts, and nothing the game had still to
+    // say (the next mass) is said in it.
+    void modeChangeDuringTheGame()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        *fx.services().randoms = {0.01}; // sodium
+        testkit::choose(w.modes().item(Mode::CT));
+        said();
+        testkit::choose(w.modes().item(Mode::Nazvy));
+        QVERIFY(w.modes().isActive(Mode::CT));
+        QCOMPARE(said(), QStringList{QStringLiteral("Režim nelze přepnout, dokud se ukazuje televize. Nejprve spusťte "
+                                                    "hru klávesou Enter, pak lze přepnout režim")});
+        press(Qt::Key_Return);
+        QVERIFY(!ui(w).CT_obr->isVisible());
+        QVERIFY(tabIntoTable(w));
+        press(Qt::Key_Return); // no name typed: refused
+        QTest::keyClicks(ui(w).CT_nazev, QStringLiteral("Chlor"));
+        QTest::keyClicks(ui(w).CT_znacka, QStringLiteral("Cl"));
+        testkit::click(cell(w, 17)); // sodium was asked: wrong, and the game goes on
+        QCOMPARE(ui(w).Spatne->caption(), QStringLiteral("1"));
+        said();
+        g_heard.clear();
+        testkit::choose(w.modes().item(Mode::Eln));
+        QVERIFY(w.modes().isActive(Mode::Eln));
+        const QStringList afterwards = said();
+        QVERIFY2(afterwards.filter(QStringLiteral("Atomová")).isEmpty(), qPrintable(afterwards.join(" | ")));
+        QCOMPARE(nameOf(focus()), QStringLiteral("Elektronová konfigurace"));
     }
 
     // The about window's focus rests on an off-screen control, which reads as the window.

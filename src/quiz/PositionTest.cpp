@@ -174,6 +174,8 @@ void PositionTest::click(int index, const QString &)
         quiz->addWrong();
     }
     host.announce(quiz->verdict(right));
+    if (!right)
+        host.announce(quiz->rightPlace(q.pending));
     Zodpovezeno = quiz->right() + quiz->wrong();
 
     // The run is complete. (When a check box has shrunk the pool below the answers already

@@ -7,6 +7,7 @@
 #include "data/PrvkyData.h"
 #include "quiz/FocusOut.h"
 #include "window/ModeHost.h"
+#include "window/SpokenNames.h"
 #include "toolkit/FormBuilder.h"
 
 namespace {
@@ -78,6 +79,11 @@ QString QuizPanel::verdict(bool rightAnswer) const
     return (rightAnswer ? tr("Správně, správně %1, špatně %2") : tr("Špatně, správně %1, špatně %2"))
         .arg(right())
         .arg(wrong());
+}
+
+QString QuizPanel::rightPlace(int number) const
+{
+    return tr("Správně je %1, %2").arg(spoken::elementWord(number), host.spokenPlace(number));
 }
 
 void QuizPanel::resetCounters()

@@ -37,6 +37,9 @@ public:
     void resetCounters();
     // An answer's verdict with both counters, for a screen reader: "Správně, správně 3, špatně 1".
     QString verdict(bool right) const;
+    // Where the right answer was, for a screen reader after a wrong one, as the revealed cell
+    // shows it to the eye: "Správně je argon, perioda 3, skupina 8 A".
+    QString rightPlace(int number) const;
 
     // The check boxes: the lanthanoids (58..71) and the elements from thorium to the last one
     // (90..catalogue::elementCount()) take part or not. The question count is corrected first.

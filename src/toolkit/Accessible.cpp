@@ -164,6 +164,12 @@ void Announcer::tellFocusFirst(QWidget *control)
     schedule();
 }
 
+void Announcer::forget()
+{
+    m_pending.clear();
+    m_said.clear();
+}
+
 void Announcer::schedule()
 {
     if (!std::exchange(m_scheduled, true))

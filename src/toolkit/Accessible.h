@@ -63,6 +63,9 @@ public:
     // Before what is said next, the focus is told again while `control` has it, so that a reader
     // whose attention was elsewhere (in a menu) reads it first, even where the focus did not move.
     void tellFocusFirst(QWidget *control);
+    // What is still to be said is not said, and what was said last is forgotten: it belonged to
+    // what is over now (a mode that has ended).
+    void forget();
     // What was said last: the announcer's name for a screen reader.
     QString said() const { return m_said; }
 

@@ -76,7 +76,7 @@ void addHeaders(std::vector<ControlSpec> &rows)
         ControlSpec row{.name = "Skupina", .index = k, .left = h.left, .top = h.top, .width = 450,
                         .height = h.height, .caption = h.caption, .tip = h.tip, .transparent = true,
                         .face = "Arial", .size = 9.75, .bold = true, .align = Align::Center, .visible = true,
-                        .captionAsIs = true, .spoken = QT_TRANSLATE_NOOP("Layout", "Skupina %1")};
+                        .captionAsIs = true}; // read as their group (GroupNumbering)
         if (k == 6)
             row.fore = 0x000000;
         rows.push_back(row);

@@ -497,13 +497,16 @@ private slots:
         WindowFixture fx;
         MainWindow &w = fx.window();
         testkit::choose(w.modes().item(Mode::Ox));
-        QCOMPARE(descriptionOf(ui(w).Ox[10]), QStringLiteral("+ 7: Cl, Mn, Br, Tc, I, Re (At)"));
-        QCOMPARE(descriptionOf(ui(w).Ox[0]), QStringLiteral("– 4: C"));
-        QCOMPARE(descriptionOf(ui(w).Ox[11]), QStringLiteral("+ 8: Os (Ru)"));
+        // Said by their names, which a speech synthesizer reads as words, with the symbols
+        // beside them in the description, as cells are read; the uncommon ones last.
+        QCOMPARE(descriptionOf(ui(w).Ox[10]),
+                 QStringLiteral("chlor Cl, mangan Mn, brom Br, technecium Tc, jod I, rhenium Re; neběžně astat At"));
+        QCOMPARE(descriptionOf(ui(w).Ox[0]), QStringLiteral("uhlík C"));
+        QCOMPARE(descriptionOf(ui(w).Ox[11]), QStringLiteral("osmium Os; neběžně ruthenium Ru"));
         QVERIFY(tabUntil([&w](QWidget *f) { return f == ui(w).Ox[10]; }));
         said();
         press(Qt::Key_Space);
-        QCOMPARE(said(), QStringList{QStringLiteral("+ 7: Cl, Mn, Br, Tc, I, Re (At)")});
+        QCOMPARE(said(), QStringList{QStringLiteral("+ 7: chlor, mangan, brom, technecium, jod, rhenium; neběžně astat")});
         QCOMPARE(cell(w, 17)->backColor(), OleColor(0x80FF80));
         QCOMPARE(descriptionOf(cell(w, 26)), QStringLiteral("oxidační čísla +2, +3"));
         QCOMPARE(descriptionOf(cell(w, 2)), QStringLiteral("bez oxidačních čísel"));
@@ -553,7 +556,16 @@ private slots:
         QVERIFY(tabUntil([&w](QWidget *f) { return f == ui(w).lblVl[8]; }));
         QCOMPARE(reader(focus())->role(), QAccessible::Button);
         QCOMPARE(nameOf(focus()), QStringLiteral("1900-1949"));
+        // The elements a period's colour marks, by name and symbol; when pressed, by name.
+        QCOMPARE(descriptionOf(ui(w).lblVl[9]),
+                 QStringLiteral("berkelium Bk, kalifornium Cf, einsteinium Es, fermium Fm, mendelevium Md, nobelium No, "
+                                "lawrencium Lr, rutherfordium Rf, dubnium Db, seaborgium Sg, bohrium Bh, hassium Hs, "
+                                "meitnerium Mt"));
+        QCOMPARE(descriptionOf(ui(w).lblVl[1]), QStringLiteral("gallium Ga, brom Br, cesium Cs, rtuť Hg, francium Fr"));
+        said();
         press(Qt::Key_Return);
+        QCOMPARE(said(), QStringList{QStringLiteral("1900-1949: technecium, promethium, hafnium, rhenium, astat, radon, "
+                                                    "francium, protaktinium, neptunium, plutonium, americium, curium")});
         QCOMPARE(cell(w, 26)->backColor(), OleColor(0xB0FFFF));
         QCOMPARE(descriptionOf(cell(w, 96)), QStringLiteral("1900-1949"));
         QCOMPARE(descriptionOf(cell(w, 26)), QStringLiteral("objeven v jiném období"));

@@ -602,6 +602,45 @@ private slots:
         QCOMPARE(nameOf(focus()), QStringLiteral("Elektronová konfigurace"));
     }
 
+    // The switches, the numbering schemes and the window sizes read with their state either
+    // way, and a change is said as the menu closes.
+    void checkItemsWithTheirState_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("log") << "mnuLog" << "Log testu, nezaškrtnuto" << "Log testu" << "Log testu zapnuto";
+        QTest::newRow("118 elements") << "mnuPrvky" << "118 prvků, nezaškrtnuto" << "118 prvků" << "118 prvků zapnuto";
+        QTest::newRow("scheme") << "mnuIUPAC" << "IUPAC, nezaškrtnuto" << "IUPAC" << "Označení skupin: IUPAC";
+        QTest::newRow("size") << "mnuZoom100" << "100 %" << "100 %" << "Velikost okna: 100 %";
+    }
+
+    void checkItemsWithTheirState()
+    {
+        QFETCH(QString, item);
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        auto *action = w.menuBar()->findChild<QAction *>(item);
+        QVERIFY(action);
+        auto readItem = [action] { return QAccessible::queryAccessibleInterface(action); };
+        QCOMPARE(readItem()->role(), QAccessible::MenuItem);
+        QTEST(readItem()->text(QAccessible::Name), "before");
+        said();
+        testkit::choose(action);
+        QTEST(readItem()->text(QAccessible::Name), "after");
+        QVERIFY(readItem()->state().checked);
+        QTEST(said().join(" | "), "change");
+        if (item == QLatin1String("mnuIUPAC"))
+            QCOMPARE(QAccessible::queryAccessibleInterface(ui(w).mnuCAS)->text(QAccessible::Name),
+                     QStringLiteral("CAS, nezaškrtnuto"));
+        if (item == QLatin1String("mnuLog")) {
+            testkit::choose(action);
+            QCOMPARE(readItem()->text(QAccessible::Name), QStringLiteral("Log testu, nezaškrtnuto"));
+            QCOMPARE(said(), QStringList{QStringLiteral("Log testu vypnuto")});
+        }
+    }
+
     // The about window's focus rests on an off-screen control, which reads as the window.
     void aboutWindowFocus()
     {

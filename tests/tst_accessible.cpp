@@ -317,13 +317,20 @@ private slots:
         }
     }
 
-    // The about window's links say where they lead.
+    // The about window's links say where they lead, in Czech.
     void aboutLinks()
     {
         WindowFixture fx;
         dlgAbout d(fx.dialogs(), &fx.window());
         QCOMPARE(spokenName(d.URL), QStringLiteral("Webová stránka programu"));
         QCOMPARE(spokenName(d.Email), QStringLiteral("E-mail autorům"));
+        // The window and the links' descriptions in Czech; their tooltips stay the window's own.
+        QCOMPARE(spokenName(&d), QStringLiteral("O programu Alkemo"));
+        QCOMPARE(d.windowTitle(), QStringLiteral(" About Aplication"));
+        auto description = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description); };
+        QCOMPARE(description(d.URL), QStringLiteral("Webová stránka autora"));
+        QCOMPARE(description(d.Email), QStringLiteral("Napsat autorovi"));
+        QCOMPARE(d.Email->toolTip(), QStringLiteral(" Send Email to Author "));
     }
 };
 

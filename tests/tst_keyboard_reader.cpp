@@ -641,6 +641,72 @@ private slots:
         }
     }
 
+    // A step off the table's edge goes nowhere, and a screen reader hears so; a key held down
+    // says it once.
+    void stepOffTheEdge_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("H left") << 1 << int(Qt::Key_Left) << "Vlevo už žádné políčko není";
+        QTest::newRow("H up") << 1 << int(Qt::Key_Up) << "Nahoře už žádné políčko není";
+        QTest::newRow("He right") << 2 << int(Qt::Key_Right) << "Vpravo už žádné políčko není";
+        QTest::newRow("Th down") << 90 << int(Qt::Key_Down) << "Dole už žádné políčko není";
+        QTest::newRow("Li home") << 3 << int(Qt::Key_Home) << "Toto je první políčko řádku";
+        QTest::newRow("Ne end") << 10 << int(Qt::Key_End) << "Toto je poslední políčko řádku";
+    }
+
+    void stepOffTheEdge()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        testkit::choose(w.modes().item(Mode::Mr));
+        cell(w, from)->setFocus(Qt::TabFocusReason);
+        said();
+        press(key);
+        QCOMPARE(focusedCell(w), from);
+        QTEST(said().join(" | "), "said");
+        for (int i = 0; i < 2; ++i) { // the key held down
+            QKeyEvent repeated(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(focus(), &repeated);
+        }
+        QCOMPARE(said(), QStringList());
+        press(key); // pressed again
+        QTEST(said().join(" | "), "said");
+    }
+
+    // In the calculator the Tab key goes from the box that takes the keys into the table first,
+    // then to the keypad, "C" and the mass; with the cells of "118 prvků" too.
+    void calculatorTabOrder_data()
+    {
+        QTest::addColumn<bool>("all");
+        QTest::newRow("109 elements") << false;
+        QTest::newRow("118 elements") << true;
+    }
+
+    void calculatorTabOrder()
+    {
+        QFETCH(bool, all);
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        testkit::choose(w.modes().item(Mode::Mr));
+        if (all) // the cells join the table while the calculator is on
+            testkit::choose(ui(w).mnuPrvky);
+        QCOMPARE(focus(), ui(w).Blank);
+        QStringList stops;
+        for (int i = 0; i < 19; ++i) {
+            press(Qt::Key_Tab);
+            stops << focus()->objectName();
+        }
+        QStringList expected{QStringLiteral("Z(1)")};
+        for (int k = 0; k <= 14; ++k)
+            expected << QStringLiteral("Zn(%1)").arg(k);
+        expected << QStringLiteral("MrCl") << QStringLiteral("Text(8)") << QStringLiteral("Blank");
+        QCOMPARE(stops, expected);
+    }
+
     // The about window's focus rests on an off-screen control, which reads as the window.
     void aboutWindowFocus()
     {

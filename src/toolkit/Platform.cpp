@@ -162,8 +162,11 @@ void showSample(const QFontDialog &dialog, QLineEdit *sample)
     sample->setText(QCoreApplication::translate("Platform", "H He Li Na Fe Au  ČčŘřŽž"));
     QFont largest = dialog.currentFont();
     largest.setPointSizeF(kLargestSize);
-    const int lineHeight = QFontMetrics(largest, sample).height();
-    sample->setMinimumHeight(lineHeight * 2);
+    largest.setBold(true);
+    const QFontMetrics metrics(largest, sample);
+    sample->setMinimumHeight(metrics.height() * 2);
+    // Wide enough for the text in bold at that size, and a little more for a wider face chosen.
+    sample->setMinimumWidth(metrics.horizontalAdvance(sample->text()) * 6 / 5);
 }
 
 } // namespace

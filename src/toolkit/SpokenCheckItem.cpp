@@ -44,8 +44,12 @@ QString SpokenCheckItem::text(QAccessible::Text t) const
     switch (t) {
     case QAccessible::Name: {
         const QString caption = accessible::withoutMnemonic(m_action->text());
+#ifdef Q_OS_WIN
+        return caption; // UI Automation tells a reader that the item can be checked, and its state
+#else
         return m_action->isChecked() ? caption
                                      : QCoreApplication::translate("SpokenCheckItem", "%1, nezaškrtnuto").arg(caption);
+#endif
     }
     case QAccessible::Accelerator: return m_action->shortcut().toString(QKeySequence::NativeText);
     default: return {};

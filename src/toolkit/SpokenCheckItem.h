@@ -12,7 +12,8 @@ class QAction;
 // has no place in it for a reader, which drops it): so Orca says "zaškrtnuto" of a checked item
 // and nothing of one that is not, which then sounds like any other item. An unchecked item says
 // so in its name, in the word Orca says of a check box ("Log testu, nezaškrtnuto"). Otherwise
-// the item reads as Qt reads a menu item.
+// the item reads as Qt reads a menu item. On Windows Qt tells UI Automation that the item can be
+// checked (its toggle pattern), and a reader says the state itself: the name is the caption.
 class SpokenCheckItem : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:

@@ -392,7 +392,9 @@ private slots:
             why = s.moveTo(QStringLiteral("Down"), re(QStringLiteral("^Log testu")), &f);
             QVERIFY2(why.isEmpty(), qPrintable(why));
             QCOMPARE(f.mid(2, 1) + f.mid(4, 1), (QStringList{QStringLiteral("Log testu"), QStringLiteral("checked")}));
-            keys({"Escape", "Escape"});
+            keys({"Return"}); // off again, and the menu closed for certain before the next key
+            why = s.waitFor(QStringLiteral("said"), exactly(QStringLiteral("Log testu vypnuto")));
+            QVERIFY2(why.isEmpty(), qPrintable(why));
             // Another mode from the menu by its key: the box of the keys is read with the new
             // mode's name (a reader that kept the old one would say "Názvy prvků"), and the keys
             // go on reaching the window: Tab goes into the table, to cobalt, where it left.
@@ -436,6 +438,9 @@ private slots:
             why = s.waitFor(QStringLiteral("said"), re(QStringLiteral("^Režim nelze přepnout, dokud se ukazuje televize\\. "
                                                                      "Nejprve spusťte hru klávesou Enter")));
             QVERIFY2(why.isEmpty(), qPrintable(why));
+            // The menu bar may keep the keyboard after Alt (nothing took the focus): Escape
+            // leaves it, as a user would.
+            keys({"Escape"});
             // Enter in the name box starts the game; the mass asked is said.
             why = s.tabTo(exactly(QStringLiteral("Název prvku")));
             QVERIFY2(why.isEmpty(), qPrintable(why));

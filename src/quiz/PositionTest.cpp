@@ -46,6 +46,7 @@ void PositionTest::setUp()
         c->show();
     quiz->chbLant_MouseUp();
     quiz->chbAct_MouseUp();
+    quiz->nameTheLastElement();
 
     // The question left pending when the test was last left comes first.
     TestQuestions &q = host.questions();
@@ -82,10 +83,12 @@ void PositionTest::end()
 void PositionTest::cellsAdded(int first, int last)
 {
     quiz->hideNewCells(first, last);
+    quiz->nameTheLastElement();
 }
 
 void PositionTest::cellsLeaving(int last)
 {
+    quiz->nameTheLastElement(); // the table already ends at `last`
     TestQuestions &q = host.questions();
     if (q.pending <= last)
         return;
@@ -171,6 +174,8 @@ void PositionTest::click(int index, const QString &)
         quiz->addWrong();
     }
     host.announce(quiz->verdict(right));
+    if (!right)
+        host.announce(quiz->rightPlace(q.pending));
     Zodpovezeno = quiz->right() + quiz->wrong();
 
     // The run is complete. (When a check box has shrunk the pool below the answers already

@@ -394,8 +394,8 @@ private slots:
     }
 
     // A save cut short by a kill (here the kernel's, for a file grown past the limit; a power
-    // cut does the same) leaves the settings file as it was and at most one temporary file
-    // beside it, however often it happens; the next save that ends well leaves none.
+    // cut does the same) leaves the settings file as it was and at most one temporary file and
+    // one lock beside it, however often it happens; the next save that ends well leaves none.
     void saveCutShortByAKill()
     {
         Desktop d;
@@ -411,7 +411,11 @@ private slots:
             d.signal(SIGTERM);
             CHECK(d.waitForEnd(0, true));
             QCOMPARE(d.settings(), old);
-            QVERIFY2(d.entries().size() <= 2, qPrintable(d.entries().join(", ")));
+            // At most the temporary file and the lock of the save that was cut short.
+            QStringList left = d.entries();
+            left.removeOne(QStringLiteral("Alkemo.ini.tmp"));
+            left.removeOne(QStringLiteral("Alkemo.ini.lock"));
+            QVERIFY2(left == QStringList{"Alkemo.ini"}, qPrintable(d.entries().join(", ")));
         }
         CHECK(d.startProgram(kChanges));
         CHECK(d.waitForTheChanges());

@@ -45,8 +45,6 @@ constexpr int kLockWaitMs = 12000;
 constexpr int kStaleLockMs = 10000;
 // How long a save in place waits for another instance's save in place.
 constexpr int kInPlaceWaitMs = 12000;
-// How long Windows' refusal to replace a file another program has open is waited out.
-constexpr int kRefusedRetryMs = 3000;
 
 #ifdef Q_OS_UNIX
 std::filesystem::path fsPath(const QString &path)
@@ -70,6 +68,8 @@ bool synced(QFile &file)
 bool renameOver(const QString &from, const QString &to)
 {
 #ifdef Q_OS_WIN
+    // How long Windows' refusal to replace a file another program has open is waited out.
+    constexpr int kRefusedRetryMs = 3000;
     const std::wstring source = from.toStdWString();
     const std::wstring target = to.toStdWString();
     QDeadlineTimer deadline(kRefusedRetryMs);

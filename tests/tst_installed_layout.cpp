@@ -188,10 +188,13 @@ private slots:
         QVERIFY2(page.section(QLatin1Char('\n'), 1, 1).contains(version), qPrintable(page.section(QLatin1Char('\n'), 1, 1)));
         QVERIFY(page.contains(QStringLiteral(".SH NÁZEV\nalkemo \\- ")));
         for (const char *option : {"\\-\\-click", "\\-\\-snapshot", "\\-\\-quit\\-after\\-first\\-paint", "\\-\\-help",
-                                   "\\-platform"})
+                                   "\\-\\-version", "\\-platform"})
             QVERIFY2(page.contains(QLatin1String(option)), option);
-        for (const char *file : {"Alkemo.ini", "Alkemo.log", "GPL\\-3.0\\-or\\-later"})
-            QVERIFY2(page.contains(QLatin1String(file)), file);
+        // The files and their lines, the settings that grow the table and the window, the Windows
+        // build and the licence.
+        for (const char *topic : {"Alkemo.ini", "Alkemo.log", ".B Zoom\n", ".B Prvky\n", "118 prvků", "Velikost okna",
+                                  "alkemo.exe", "GPL\\-3.0\\-or\\-later"})
+            QVERIFY2(page.contains(QString::fromUtf8(topic)), topic);
     }
 
 };

@@ -3,18 +3,24 @@
 # starts Alkemo ("run"), runs the whole test suite ("test") or measures start-up, memory and
 # interactions against a bare Qt window ("bench", on the display or on an Xvfb it starts).
 # "windows" instead cross-builds the Windows program, its ZIP and its installer in build-windows/
-# (scripts/windows-build.sh; the toolchain comes from ../shared/windows or ALKEMO_WINDOWS_TOOLCHAIN).
+# (scripts/windows-build.sh; scripts/toolchain.sh finds the toolchain in ../shared/windows or the
+# cache folder, or builds it there, about an hour once).
 #
 # "run" builds the program and its install files only (BUILD_TESTING off), without the packages
 # only the tests need; a compiler warning is shown but stops nothing. "test" builds everything,
 # with every compiler warning an error, and runs the suite in the release build (smoke tests on
 # a virtual X display included), then again in a Debug build made with clang under
 # AddressSanitizer and UndefinedBehaviorSanitizer, which also builds the fuzzers and gives each a
-# short run, and ends with scripts/check-package.sh: the .deb built and inspected, and in CI
-# (CI=true) also installed into a fresh Debian 12 tree and started there. Before all that it
-# makes the Windows build, which the release build's tests try under Wine (label "windows");
-# without the toolchain only that part is skipped, with its reason, except in CI, where it fails
-# the run. Nothing but the packages listed here is installed on this machine.
+# short run, and ends with scripts/check-package.sh: the .deb built and inspected (lintian
+# included), and in CI (CI=true) also installed into a fresh Debian 12 tree and started there.
+# Before all that it makes the Windows build, which the release build's tests try under Wine
+# (label "windows"); without the toolchain only that part is skipped, with one line saying why,
+# except in CI, where it is required: the toolchain is built (about an hour, once) and a failure
+# fails the run. Nothing but the packages listed here is installed on this machine (apt waits for
+# another apt at work: scripts/install-packages.sh).
+#
+# "run" starts the program in build/run/, where it keeps its Alkemo.ini and Alkemo.log, so that
+# the checkout stays clean.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -70,13 +76,15 @@ if [ "$action" = windows ]; then
     exec bash "$here/scripts/windows-build.sh"
 fi
 if [ "$action" = test ]; then
-    # The Windows build first, every warning an error there too. Without the toolchain it says
-    # why in build-windows/not-built.txt, where the Windows tests read why they skip; in CI that
-    # fails the run.
-    status=0
-    bash "$here/scripts/windows-build.sh" -DALKEMO_WERROR=ON || status=$?
-    if [ "$status" -ne 0 ] && { [ "$status" -ne 3 ] || [ "${CI:-}" = true ]; }; then
-        exit "$status"
+    # The Windows build first, every warning an error there too. Without the toolchain it is
+    # skipped with one line saying why (also in build-windows/not-built.txt, where the Windows
+    # tests read why they skip); in CI it is required, and the toolchain is built.
+    if [ "${CI:-}" = true ]; then
+        bash "$here/scripts/windows-build.sh" -DALKEMO_WERROR=ON
+    else
+        status=0
+        bash "$here/scripts/windows-build.sh" --no-toolchain-build -DALKEMO_WERROR=ON || status=$?
+        [ "$status" -eq 0 ] || [ "$status" -eq 3 ] || exit "$status"
     fi
 fi
 

@@ -93,11 +93,16 @@ cmake --build build -j"$(nproc)"
 
 case "$action" in
 run)
+    # In a folder of the build, where the program keeps its settings and test log: the checkout
+    # stays clean, and what one run saves the next one finds.
+    mkdir -p build/run
+    cd build/run
     if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-        exec ./build/alkemo
+        echo "Alkemo keeps its settings (Alkemo.ini) and test log (Alkemo.log) in $here/build/run"
+        exec ../alkemo
     fi
     picture="$here/build/alkemo-window.png"
-    ./build/alkemo -platform offscreen --snapshot "$picture" >/dev/null
+    ../alkemo -platform offscreen --snapshot "$picture" >/dev/null
     echo "No display here: the window was drawn to $picture"
     ;;
 test)

@@ -16,8 +16,9 @@
 # Before all that it makes the Windows build, which the release build's tests try under Wine
 # (label "windows"); without the toolchain only that part is skipped, with one line saying why,
 # except in CI, where it is required: the toolchain is built (about an hour, once) and a failure
-# fails the run. Nothing but the packages listed here is installed on this machine (apt waits for
-# another apt at work: scripts/install-packages.sh).
+# fails the run. Nothing but the packages listed here, and those a toolchain's recipe lists when
+# one is built, is installed on this machine (apt waits for another apt at work:
+# scripts/install-packages.sh).
 #
 # "run" starts the program in build/run/, where it keeps its Alkemo.ini and Alkemo.log, so that
 # the checkout stays clean.

@@ -6,33 +6,37 @@
 #   qtloader.js                     Qt's loader of the program
 #   icon.svg, manifest.webmanifest  the icon, and what a browser needs to install the page as an app
 #   LICENSE                         the GPL, under which the program and its source are handed out
-# The toolchain is a static Qt 6.4.2 for WebAssembly built with Debian's emscripten:
-# qt-6.4.2-wasm-static.tar.xz, from the folder (or the file) ALKEMO_WEB_TOOLCHAIN names, by
-# default ../shared/web beside the project; build-qt-wasm.sh beside it makes it (about 45
-# minutes). It is unpacked into build-web/qt6-wasm once.
+# The toolchain is a static Qt 6.4.2 for WebAssembly built with Debian's emscripten,
+# qt-6.4.2-wasm-static.tar.xz, which scripts/toolchain.sh finds (../shared/web, the cache folder,
+# or where ALKEMO_WEB_TOOLCHAIN says) or else builds (about 45 minutes, once). It is unpacked into
+# build-web/qt6-wasm once.
 #
-# Called by "scripts/alkemo.sh web", which installs the packages it needs; extra arguments go to
-# CMake. Exits with 3, saying why (also in build-web/not-built.txt), when there is no toolchain.
+#   web-build.sh [--no-toolchain-build] [CMAKE OPTION]...
+# Called by "scripts/alkemo.sh web" and "scripts/alkemo.sh test", which install the packages it
+# needs; the options go to CMake. With --no-toolchain-build, a missing toolchain is not built: the
+# browser build is skipped, with one line saying so and why (also in build-web/not-built.txt,
+# where the browser test reads why it skips), and the script exits with 3.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
 out="$here/build-web"
-
-# Where the toolchain archive is: a folder holding it or the file itself.
-find_toolchain() {
-    local source="${ALKEMO_WEB_TOOLCHAIN:-$here/../shared/web}"
-    [ -d "$source" ] && source="$source/qt-6.4.2-wasm-static.tar.xz"
-    echo "$source"
-}
-
-source="$(find_toolchain)"
-mkdir -p "$out"
-rm -f "$out/not-built.txt"
-if [ ! -f "$source" ]; then
-    echo "no WebAssembly toolchain at $source (set ALKEMO_WEB_TOOLCHAIN to the folder holding" \
-        "qt-6.4.2-wasm-static.tar.xz, or make it with build-qt-wasm.sh)" | tee "$out/not-built.txt" >&2
-    exit 3
+build_toolchain=yes
+if [ "${1:-}" = --no-toolchain-build ]; then
+    build_toolchain=no
+    shift
 fi
+mkdir -p "$out"
+# Where the toolchain was looked for, should it be missing.
+if ! source="$(bash "$here/scripts/toolchain.sh" web 2>"$out/not-built.txt")"; then
+    if [ "$build_toolchain" = no ]; then
+        why="$(cat "$out/not-built.txt")"
+        echo "Browser build skipped: $why; \`bash scripts/alkemo.sh web\` builds it (about 45 minutes)," \
+            "and CI=true requires it" | tee "$out/not-built.txt" >&2
+        exit 3
+    fi
+    source="$(bash "$here/scripts/toolchain.sh" web --build)"
+fi
+rm -f "$out/not-built.txt"
 began=$SECONDS
 
 # The toolchain, unpacked again only when the archive changes.

@@ -15,6 +15,8 @@
 void ScriptedDialogs::message(QWidget *, const QString &text, const QString &title, Icon icon)
 {
     messages.push_back({text, title, icon});
+    if (whileShown)
+        whileShown(messages.back());
 }
 
 std::optional<OleColor> ScriptedDialogs::chooseColor(QWidget *, OleColor, const std::array<OleColor, 16> &custom)

@@ -35,6 +35,8 @@ public:
     std::vector<FontChoice> fontRequests;
     std::vector<QUrl> openedUrls;
     bool openSucceeds = true;
+    // Runs while a message is shown, as whatever may happen then (a kill, the X server gone).
+    std::function<void(const Message &)> whileShown;
 
     void message(QWidget *, const QString &text, const QString &title, Icon icon) override;
     std::optional<OleColor> chooseColor(QWidget *, OleColor initial,

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QAction>
+#include <QMenuBar>
 #include <QRegularExpression>
 
 #include "TestKit.h"
@@ -43,7 +44,7 @@ QString everythingSaid(QWidget *w)
 
 // The name of a blanked cell: its place and nothing else.
 const QRegularExpression kPlaceOnly(QStringLiteral(
-    "^Skrytý prvek, (perioda [1-7], skupina ([1-9]|1[0-8])|(lanthanoidy|aktinoidy), ([1-9]|1[0-4])\\. místo)$"));
+    "^Skrytý prvek, perioda [1-7], (skupina ([1-9]|1[0-8])( [AB])?|(lanthanoidy|aktinoidy), ([1-9]|1[0-4])\\. místo)$"));
 
 // Whether what is said about cell n gives its element away: its Czech name anywhere, its symbol
 // as a word, its number as a part of its own.
@@ -172,19 +173,19 @@ private slots:
         row(Mode::Poz, "chbAct", "včetně Aktinoidů");
         row(Mode::Poz, "Dobre", "Správně: 0");
         row(Mode::Poz, "Spatne", "Špatně: 0");
-        row(Mode::Poz, "Z(11)", "Skrytý prvek, perioda 3, skupina 1");
-        row(Mode::Poz, "Z(57)", "Skrytý prvek, perioda 6, skupina 3");
-        row(Mode::Poz, "Z(58)", "Skrytý prvek, lanthanoidy, 1. místo");
-        row(Mode::Poz, "Z(60)", "Skrytý prvek, lanthanoidy, 3. místo");
-        row(Mode::Poz, "Z(92)", "Skrytý prvek, aktinoidy, 3. místo");
-        row(Mode::Poz, "Z(103)", "Skrytý prvek, aktinoidy, 14. místo");
-        row(Mode::Poz, "Z(104)", "Skrytý prvek, perioda 7, skupina 4");
+        row(Mode::Poz, "Z(11)", "Skrytý prvek, perioda 3, skupina 1 A");
+        row(Mode::Poz, "Z(57)", "Skrytý prvek, perioda 6, skupina 3 B");
+        row(Mode::Poz, "Z(58)", "Skrytý prvek, perioda 6, lanthanoidy, 1. místo");
+        row(Mode::Poz, "Z(60)", "Skrytý prvek, perioda 6, lanthanoidy, 3. místo");
+        row(Mode::Poz, "Z(92)", "Skrytý prvek, perioda 7, aktinoidy, 3. místo");
+        row(Mode::Poz, "Z(103)", "Skrytý prvek, perioda 7, aktinoidy, 14. místo");
+        row(Mode::Poz, "Z(104)", "Skrytý prvek, perioda 7, skupina 4 B");
         row(Mode::CT, "CT_nazev", "Název prvku");
         row(Mode::CT, "CT_znacka", "Značka prvku");
         row(Mode::CT, "CT_Ar", "Atomová relativní hmotnost: 22,98977");
         row(Mode::CT, "CT_obr", "Pokračovat");
         row(Mode::CT, "Dobre", "Správně: 0");
-        row(Mode::CT, "Z(11)", "Skrytý prvek, perioda 3, skupina 1");
+        row(Mode::CT, "Z(11)", "Skrytý prvek, perioda 3, skupina 1 A");
     }
 
     void names()
@@ -225,13 +226,13 @@ private slots:
         QCOMPARE(spokenName(ui(w).Dobre), QStringLiteral("Správně: 1"));
         QCOMPARE(spokenName(ui(w).Spatne), QStringLiteral("Špatně: 0"));
         // The symbol shows again on the cell, its name does not (the cell has no tooltip).
-        QCOMPARE(spokenName(cell(w, 1)), QStringLiteral("H, perioda 1, skupina 1"));
+        QCOMPARE(spokenName(cell(w, 1)), QStringLiteral("H, perioda 1, skupina 1 A"));
         QCOMPARE(spokenName(ui(w).TestP), QStringLiteral("Hledaný prvek: He"));
 
         testkit::click(cell(w, 3)); // wrong: helium was asked
         QCOMPARE(spokenName(ui(w).Dobre), QStringLiteral("Správně: 1"));
         QCOMPARE(spokenName(ui(w).Spatne), QStringLiteral("Špatně: 1"));
-        QCOMPARE(spokenName(cell(w, 2)), QStringLiteral("He, perioda 1, skupina 18"));
+        QCOMPARE(spokenName(cell(w, 2)), QStringLiteral("He, perioda 1, skupina 8 A"));
         checkBlanked(w, {1, 2});
 
         testkit::click(cell(w, 3)); // lithium, the third answer, ends the run
@@ -266,43 +267,70 @@ private slots:
         checkShown(w);
     }
 
-    // The group headers read as the chosen numbering labels them.
-    void groupHeaders_data()
+    // The group headers, and the cells a test hides, read as the chosen numbering labels the
+    // columns; Roman numerals as numbers apart from their letters, as they are read aloud, and
+    // the columns under "––" as the group VIII they share. The scheme may change during the test.
+    void groupsAsTheHeadersShowThem_data()
     {
         QTest::addColumn<QString>("scheme");
-        QTest::addColumn<QString>("third");
-        QTest::addColumn<QString>("eighth");
-        QTest::newRow("CAS") << "mnuCAS" << "Skupina IIIB" << "Skupina ––";
-        QTest::newRow("IUPAC") << "mnuIUPAC" << "Skupina 3" << "Skupina 8";
-        QTest::newRow("IUPAC old") << "mnuIUPAC_old" << "Skupina IIIA" << "Skupina ––";
+        QTest::addColumn<int>("element");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("CAS sodium") << "mnuCAS" << 11 << "perioda 3, skupina 1 A" << "Skupina 1 A";
+        QTest::newRow("CAS scandium") << "mnuCAS" << 21 << "perioda 4, skupina 3 B" << "Skupina 3 B";
+        QTest::newRow("CAS vanadium") << "mnuCAS" << 23 << "perioda 4, skupina 5 B" << "Skupina 5 B";
+        QTest::newRow("CAS iron") << "mnuCAS" << 26 << "perioda 4, skupina 8 B" << "Skupina 8 B";
+        QTest::newRow("CAS nickel") << "mnuCAS" << 28 << "perioda 4, skupina 8 B" << "Skupina 8 B";
+        QTest::newRow("CAS copper") << "mnuCAS" << 29 << "perioda 4, skupina 1 B" << "Skupina 1 B";
+        QTest::newRow("CAS chlorine") << "mnuCAS" << 17 << "perioda 3, skupina 7 A" << "Skupina 7 A";
+        QTest::newRow("CAS argon") << "mnuCAS" << 18 << "perioda 3, skupina 8 A" << "Skupina 8 A";
+        QTest::newRow("IUPAC iron") << "mnuIUPAC" << 26 << "perioda 4, skupina 8" << "Skupina 8";
+        QTest::newRow("IUPAC nickel") << "mnuIUPAC" << 28 << "perioda 4, skupina 10" << "Skupina 10";
+        QTest::newRow("IUPAC argon") << "mnuIUPAC" << 18 << "perioda 3, skupina 18" << "Skupina 18";
+        QTest::newRow("old IUPAC scandium") << "mnuIUPAC_old" << 21 << "perioda 4, skupina 3 A" << "Skupina 3 A";
+        QTest::newRow("old IUPAC iron") << "mnuIUPAC_old" << 26 << "perioda 4, skupina 8 A" << "Skupina 8 A";
+        QTest::newRow("old IUPAC copper") << "mnuIUPAC_old" << 29 << "perioda 4, skupina 1 B" << "Skupina 1 B";
+        QTest::newRow("old IUPAC chlorine") << "mnuIUPAC_old" << 17 << "perioda 3, skupina 7 B" << "Skupina 7 B";
+        QTest::newRow("old IUPAC cerium") << "mnuIUPAC_old" << 58 << "perioda 6, lanthanoidy, 1. místo" << "";
+        QTest::newRow("IUPAC thorium") << "mnuIUPAC" << 90 << "perioda 7, aktinoidy, 1. místo" << "";
     }
 
-    void groupHeaders()
+    void groupsAsTheHeadersShowThem()
     {
         QFETCH(QString, scheme);
+        QFETCH(int, element);
+        QFETCH(QString, place);
+        QFETCH(QString, header);
         WindowFixture fx;
         MainWindow &w = fx.window();
-        for (QAction *item : {ui(w).mnuCAS, ui(w).mnuIUPAC, ui(w).mnuIUPAC_old}) {
-            if (item->objectName() != scheme)
-                continue;
-            testkit::choose(item);
-            QTEST(spokenName(ui(w).Skupina[3]), "third");
-            QTEST(spokenName(ui(w).Skupina[8]), "eighth");
-            QCOMPARE(spokenName(ui(w).Skupina[18]), scheme == "mnuIUPAC" ? QStringLiteral("Skupina 18")
-                                                   : scheme == "mnuCAS" ? QStringLiteral("Skupina VIIIA")
-                                                                        : QStringLiteral("Skupina VIIIB"));
-            return;
+        prepare(fx, Mode::Poz);
+        spokenName(cell(w, element)); // read once in the numbering the window starts with
+        auto *item = w.menuBar()->findChild<QAction *>(scheme);
+        QVERIFY(item);
+        testkit::choose(item);
+        QCOMPARE(spokenName(cell(w, element)), QStringLiteral("Skrytý prvek, ") + place);
+        if (!header.isEmpty()) {
+            const int column = w.findChild<QWidget *>(QStringLiteral("Z(%1)").arg(element))->x();
+            for (Label *h : ui(w).Skupina)
+                if (h && h->x() <= column && column < h->x() + h->width())
+                    QCOMPARE(spokenName(h), header);
         }
-        QFAIL("no such menu item");
     }
 
-    // The about window's links say where they lead.
+    // The about window's links say where they lead, in Czech.
     void aboutLinks()
     {
         WindowFixture fx;
         dlgAbout d(fx.dialogs(), &fx.window());
         QCOMPARE(spokenName(d.URL), QStringLiteral("Webová stránka programu"));
         QCOMPARE(spokenName(d.Email), QStringLiteral("E-mail autorům"));
+        // The window and the links' descriptions in Czech; their tooltips stay the window's own.
+        QCOMPARE(spokenName(&d), QStringLiteral("O programu Alkemo"));
+        QCOMPARE(d.windowTitle(), QStringLiteral(" About Aplication"));
+        auto description = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description); };
+        QCOMPARE(description(d.URL), QStringLiteral("Webová stránka autora"));
+        QCOMPARE(description(d.Email), QStringLiteral("Napsat autorovi"));
+        QCOMPARE(d.Email->toolTip(), QStringLiteral(" Send Email to Author "));
     }
 };
 

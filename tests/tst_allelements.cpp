@@ -443,13 +443,13 @@ private slots:
         testkit::choose(w.modes().item(Mode::Poz));
         testkit::click(ui.chbAct);
         QCOMPARE(ui.TestP->text(), QStringLiteral("H"));
-        QCOMPARE(spokenName(cell(w, 113)), QStringLiteral("Skrytý prvek, perioda 7, skupina 13"));
+        QCOMPARE(spokenName(cell(w, 113)), QStringLiteral("Skrytý prvek, perioda 7, skupina 3 A"));
         testkit::click(cell(w, 1));
         QCOMPARE(ui.TestP->text(), QStringLiteral("Og"));
         testkit::click(cell(w, 118));
         QCOMPARE(ui.Dobre->text(), QStringLiteral("2"));
         QCOMPARE(cell(w, 118)->backColor(), OleColor(0xAAFFAA));
-        QCOMPARE(spokenName(cell(w, 118)), QStringLiteral("Og, perioda 7, skupina 18"));
+        QCOMPARE(spokenName(cell(w, 118)), QStringLiteral("Og, perioda 7, skupina 8 A"));
     }
 
     // The setting applies at once and keeps the work: a formula, a running test with its counters
@@ -487,9 +487,14 @@ private slots:
         testkit::click(ui.chbAct);
         testkit::click(ui.Z[1]);
         QCOMPARE(ui.TestP->text(), QStringLiteral("Og"));
+        // The actinoids' box names the elements it leaves out, to the last one of the table.
+        const QString leftOut = QStringLiteral("Vynechány jsou všechny prvky ležící za Aktiniem! (navíc tedy i "
+                                               "Rutherfordium až %1)");
+        QCOMPARE(ui.chbAct->toolTip(), leftOut.arg(QStringLiteral("Oganesson")));
         testkit::choose(::ui(w).mnuPrvky);
         QVERIFY(!cell(w, 118));
         QCOMPARE(ui.TestP->text(), QStringLiteral("Mt"));
+        QCOMPARE(ui.chbAct->toolTip(), leftOut.arg(QStringLiteral("Meitnerium")));
         QCOMPARE(ui.Dobre->text(), QStringLiteral("1"));
         QCOMPARE(ui.Z[1]->backColor(), OleColor(0xAAFFAA));
         testkit::choose(::ui(w).mnuPrvky); // on again, in the middle of the run
@@ -497,6 +502,7 @@ private slots:
         QCOMPARE(cell(w, 110)->foreColor(), w.colours().BgrS);
         QVERIFY(cell(w, 110)->toolTip().isEmpty());
         QCOMPARE(ui.Dobre->text(), QStringLiteral("1"));
+        QCOMPARE(ui.chbAct->toolTip(), leftOut.arg(QStringLiteral("Oganesson")));
         testkit::click(ui.chbAct);
 
         testkit::choose(w.modes().item(Mode::CT)); // the actinoids left out: the background

@@ -1,7 +1,10 @@
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <fcntl.h>
@@ -174,7 +177,9 @@ public:
     }
     ~RemovedAtTheEnd()
     {
-        ::chdir("/");
+        // Out of the folder first; should that fail, removing the folder fails too, which a
+        // destructor can only accept.
+        [[maybe_unused]] const int left = ::chdir("/");
         for (auto it = m_entries.crbegin(); it != m_entries.crend(); ++it) {
             const QByteArray path = m_folder + '/' + *it;
             if (::unlink(path.constData()) != 0)
@@ -217,6 +222,90 @@ bool isPipe(const QString &path)
 {
     struct stat st {};
     return lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+
+// A step that says what went wrong, or nothing: the test fails with what it says.
+#define CHECK(step)                                                                                                \
+    do {                                                                                                           \
+        const QString why_ = (step);                                                                               \
+        QVERIFY2(why_.isEmpty(), qPrintable(why_));                                                                \
+    } while (false)
+
+// The program as a user starts it: a process of its own in a folder, on the offscreen platform
+// with a Czech locale, ended by a signal as a session ends it.
+class Instance
+{
+public:
+    ~Instance()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    // With `hold`, the program's test hook stops it where files in that folder say.
+    QString start(const QString &folder, const QString &hold = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("cs_CZ.UTF-8"));
+        env.remove(QStringLiteral("ALKEMO_TEST_HOLD"));
+        if (!hold.isEmpty())
+            env.insert(QStringLiteral("ALKEMO_TEST_HOLD"), hold);
+        m_process.setProcessEnvironment(env);
+        m_process.setWorkingDirectory(folder);
+        m_process.start(QStringLiteral(ALKEMO_BINARY), {});
+        return m_process.waitForStarted(kWatchdogSeconds * 1000) ? QString()
+                                                                 : QStringLiteral("cannot start ") + ALKEMO_BINARY;
+    }
+
+    // Waits until the program catches SIGTERM: it has read Alkemo.ini and made its window, and a
+    // signal now ends it as the end of a session does.
+    QString waitUntilRunning()
+    {
+        const QString status = QStringLiteral("/proc/%1/status").arg(m_process.processId());
+        const QDeadlineTimer deadline(kWatchdogSeconds * 1000);
+        while (!deadline.hasExpired()) {
+            QFile file(status);
+            if (!file.open(QIODevice::ReadOnly))
+                return QStringLiteral("the program ended: ") + QString::fromLocal8Bit(m_process.readAllStandardError());
+            for (const QByteArray &line : file.readAll().split('\n'))
+                if (line.startsWith("SigCgt:") && (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1)
+                    return {};
+            QThread::msleep(10);
+        }
+        return QStringLiteral("the program did not come up");
+    }
+
+    void signal(int number) { ::kill(pid_t(m_process.processId()), number); }
+
+    // Waits for the end: empty when the program ended normally with 0.
+    QString waitForEnd()
+    {
+        if (!m_process.waitForFinished(kWatchdogSeconds * 1000))
+            return QStringLiteral("the program did not end");
+        m_errors = m_process.readAllStandardError();
+        if (m_process.exitStatus() != QProcess::NormalExit || m_process.exitCode() != 0)
+            return QStringLiteral("the program ended with %1: %2").arg(m_process.exitCode()).arg(errors());
+        return {};
+    }
+
+    // What the program said on stderr, where its messages go at the end of a session.
+    QString errors() const { return QString::fromUtf8(m_errors); }
+
+private:
+    QProcess m_process;
+    QByteArray m_errors;
+};
+
+// The design's thirteen lines, with the defaults but the mode, as a file the program writes.
+QByteArray settingsWithMode(const QByteArray &mode)
+{
+    return "Stav: " + mode
+           + "\r\nFont: Arial\r\nSize: 10\r\nBold: False\r\nItalic: False\r\nBgrS: 8454143\r\nBgrA: 8421631\r\n"
+             "BgrT: 12632319\r\nBgr: 16761024\r\nFontColor: 0\r\nFontColorZn: 0\r\nLog: False\r\nSkupiny: CAS\r\n";
 }
 
 } // namespace
@@ -564,6 +653,202 @@ private slots:
             QCOMPARE(held->contents(), HeldPipe::kLine);
         } else
             QCOMPARE(QFileInfo(place.path("Alkemo.log")).symLinkTarget(), QStringLiteral("/dev/null"));
+    }
+
+    // The folder is deleted while the program runs (a class folder cleared on the server): the
+    // messages name the folder as it was, not "./Alkemo.ini".
+    void folderDeletedWhileRunning()
+    {
+        WindowFixture place{WindowFixture::StartLater{}};
+        const QString folder = place.path(QStringLiteral("Třída 7A"));
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(QDir::setCurrent(folder));
+        MainWindow &w = place.start();
+        almostFinishARun(place);
+        QVERIFY(QDir().rmdir(folder));
+        finishTheRun(place);
+        place.close();
+        QCOMPARE(texts(place.dialogs()).mid(1),
+                 (QStringList{
+                     QStringLiteral("Výsledek testu se nepodařilo zapsat do souboru \u201E%1/Alkemo.log\u201C.").arg(folder),
+                     QStringLiteral("Nastavení se nepodařilo uložit do souboru \u201E%1/Alkemo.ini\u201C.").arg(folder)}));
+        QVERIFY(!w.isVisible());
+    }
+
+    // A class closes at the same moment: several instances in one folder, each with settings of
+    // its own, end together. Each save succeeds, the file is one instance's settings whole, and
+    // nothing is left beside it; also in a class folder that takes no new file, where the
+    // teacher's file is written in place.
+    void classClosingAtOnce_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("a folder the class may add files to") << false;
+        QTest::newRow("the teacher's file at mode 666 in a folder that takes no new file") << true;
+    }
+
+    void classClosingAtOnce()
+    {
+        QFETCH(bool, inPlace);
+        if (inPlace)
+            REQUIRE_ORDINARY_USER();
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("Alkemo.ini"));
+        // Settings of different lengths, so that writes in place mixed up would show.
+        const QList<QByteArray> own = {settingsWithMode("Nazvy"), settingsWithMode("Test Pozice"),
+                                       settingsWithMode("Mr"), settingsWithMode("Eln")};
+        testkit::writeFile(ini, own[0]);
+        if (inPlace) {
+            QVERIFY(QFile::setPermissions(ini, kEveryoneReadsAndWrites));
+            QVERIFY(makeReadOnly(dir.path()));
+        }
+        for (int round = 0; round < 3; ++round) {
+            std::array<Instance, 4> instances;
+            for (size_t i = 0; i < instances.size(); ++i) {
+                // Each reads a file of its own settings, in place.
+                QFile file(ini);
+                QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Truncate) && file.write(own[qsizetype(i)]) > 0);
+                file.close();
+                CHECK(instances[i].start(dir.path()));
+                CHECK(instances[i].waitUntilRunning());
+            }
+            for (Instance &instance : instances)
+                instance.signal(SIGTERM);
+            for (Instance &instance : instances) {
+                CHECK(instance.waitForEnd());
+                QVERIFY2(!instance.errors().contains(QStringLiteral("Nastavení")), qPrintable(instance.errors()));
+            }
+            const QByteArray saved = testkit::readFile(ini);
+            QVERIFY2(own.contains(saved), saved.constData());
+            QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+                     QStringList{"Alkemo.ini"});
+        }
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+    // The same at its most fragile moment: the first instance's save is held, by the program's
+    // test hook, with its new settings written (beside the file, or over it in place) and about
+    // to take its place, when the second instance's save begins. The second waits for the
+    // first; neither fails, the file is the second's whole, and nothing is left beside it.
+    void secondSaveWhileTheFirstIsUnderWay_data() { classClosingAtOnce_data(); }
+
+    void secondSaveWhileTheFirstIsUnderWay()
+    {
+        QFETCH(bool, inPlace);
+        if (inPlace)
+            REQUIRE_ORDINARY_USER();
+        QTemporaryDir dir, firstHold, secondHold;
+        const QString ini = dir.filePath(QStringLiteral("Alkemo.ini"));
+        const QString replacing = QStringLiteral("/replacing");
+        // The second longer, so that a first save cutting the file to its length would show.
+        const QList<QByteArray> own = {settingsWithMode("Mr"), settingsWithMode("Test Pozice")};
+        testkit::writeFile(ini, own[0]);
+        if (inPlace) {
+            QVERIFY(QFile::setPermissions(ini, kEveryoneReadsAndWrites));
+            QVERIFY(makeReadOnly(dir.path()));
+        }
+        std::array<Instance, 2> instances;
+        for (size_t i = 0; i < instances.size(); ++i) {
+            QFile file(ini);
+            QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Truncate) && file.write(own[qsizetype(i)]) > 0);
+            file.close();
+            const QString hold = (i == 0 ? firstHold : secondHold).path();
+            testkit::writeFile(hold + replacing, {});
+            CHECK(instances[i].start(dir.path(), hold));
+            CHECK(instances[i].waitUntilRunning());
+        }
+        const auto held = [](const QTemporaryDir &hold, int ms) {
+            const QDeadlineTimer deadline(ms);
+            while (!QFileInfo::exists(hold.filePath(QStringLiteral("replacing.held"))) && !deadline.hasExpired())
+                QThread::msleep(10);
+            return QFileInfo::exists(hold.filePath(QStringLiteral("replacing.held")));
+        };
+        instances[0].signal(SIGTERM);
+        QVERIFY(held(firstHold, kWatchdogSeconds * 1000));
+        instances[1].signal(SIGTERM);
+        // A save that did not wait gets this far at once; one that waits stays waiting (far
+        // longer than this) until the first is let go.
+        held(secondHold, 2000);
+        QFile::remove(firstHold.path() + replacing);
+        QVERIFY(held(secondHold, kWatchdogSeconds * 1000));
+        QFile::remove(secondHold.path() + replacing);
+        for (Instance &instance : instances) {
+            CHECK(instance.waitForEnd());
+            QVERIFY2(!instance.errors().contains(QStringLiteral("Nastavení")), qPrintable(instance.errors()));
+        }
+        QCOMPARE(testkit::readFile(ini), own[1]);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"Alkemo.ini"});
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+    // An Alkemo.ini that is a link to a file not made yet (a profile folder an admin prepared):
+    // the end writes through the link and makes the file, as editors do, with no message; only
+    // where the file cannot be made is there one, and nothing is made.
+    void linkToAFileNotMadeYet_data()
+    {
+        QTest::addColumn<bool>("folderThere");
+        QTest::newRow("the profile folder is there") << true;
+        QTest::newRow("no profile folder") << false;
+    }
+
+    void linkToAFileNotMadeYet()
+    {
+        QFETCH(bool, folderThere);
+        QTemporaryDir dir, elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("profil/Alkemo.ini"));
+        if (folderThere)
+            QVERIFY(QDir(elsewhere.path()).mkdir(QStringLiteral("profil")));
+        QVERIFY(QFile::link(target, dir.filePath(QStringLiteral("Alkemo.ini"))));
+        Instance alkemo;
+        CHECK(alkemo.start(dir.path()));
+        CHECK(alkemo.waitUntilRunning());
+        alkemo.signal(SIGTERM);
+        CHECK(alkemo.waitForEnd());
+        QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("Alkemo.ini"))).symLinkTarget(), target);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"Alkemo.ini"});
+        if (folderThere) {
+            QCOMPARE(testkit::readFile(target), settingsWithMode("Nazvy"));
+            QVERIFY2(!alkemo.errors().contains(QLatin1String("alkemo:")), qPrintable(alkemo.errors()));
+        } else {
+            QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("profil"))));
+            const QString message = QStringLiteral("alkemo: Nastavení se nepodařilo uložit do souboru \u201E%1/Alkemo.ini\u201C.\n")
+                                        .arg(dir.path());
+            QVERIFY2(alkemo.errors().contains(message), qPrintable(alkemo.errors()));
+        }
+    }
+
+    // Alkemo.ini as Windows' Notepad saves it after a teacher's edit, read by the program: the mode,
+    // the Czech font name and the scheme are taken, and the end writes them back in the
+    // program's Windows-1250.
+    void notepadsFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QString text = QStringLiteral("Stav: Eln\r\nFont: Písmo Čtenář\r\nBold: Pravda\r\nSkupiny: IUPAC\r\n");
+        QByteArray utf16;
+        for (const QChar c : text) {
+            utf16 += char(c.unicode() & 0xFF);
+            utf16 += char(c.unicode() >> 8);
+        }
+        QTest::newRow("UTF-8 with a byte order mark") << "\xEF\xBB\xBF" + text.toUtf8();
+        QTest::newRow("UTF-8 without one") << text.toUtf8();
+        QTest::newRow("Unicode (UTF-16 LE)") << "\xFF\xFE" + utf16;
+    }
+
+    void notepadsFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        testkit::writeFile(dir.filePath(QStringLiteral("Alkemo.ini")), bytes);
+        Instance alkemo;
+        CHECK(alkemo.start(dir.path()));
+        CHECK(alkemo.waitUntilRunning());
+        alkemo.signal(SIGTERM);
+        CHECK(alkemo.waitForEnd());
+        QCOMPARE(testkit::readFile(dir.filePath(QStringLiteral("Alkemo.ini"))),
+                 QByteArray("Stav: Eln\r\nFont: P\xEDsmo \xC8ten\xE1\xF8\r\nSize: 10\r\nBold: True\r\nItalic: False\r\n"
+                            "BgrS: 8454143\r\nBgrA: 8421631\r\nBgrT: 12632319\r\nBgr: 16761024\r\nFontColor: 0\r\n"
+                            "FontColorZn: 0\r\nLog: False\r\nSkupiny: IUPAC\r\n"));
     }
 
 private:

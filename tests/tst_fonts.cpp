@@ -3,6 +3,8 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QListView>
 #include <QTimer>
 
@@ -423,6 +425,65 @@ private slots:
         QCOMPARE(otherChoicesShown, QStringList());
         QVERIFY(chosen.has_value());
         QCOMPARE(chosen->face, QStringLiteral("DejaVu Serif"));
+    }
+
+    // The chooser's sample shows the symbols and the Czech letters in the face, size and style
+    // chosen, whole: the rows it shared with the writing systems and the effects, which gave it
+    // its height, are gone, and it has room of its own for the largest size.
+    void desktopFontChooserShowsASample_data()
+    {
+        QTest::addColumn<double>("size");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("6 points") << 6.0 << 400 << false;
+        QTest::newRow("12 points, bold italic") << 12.0 << 700 << true;
+    }
+
+    void desktopFontChooserShowsASample()
+    {
+        QFETCH(double, size);
+        QFETCH(int, weight);
+        QFETCH(bool, italic);
+        DesktopDialogs desktop;
+        QString text;
+        QFont shownIn;
+        QImage drawn;
+        const bool shown = testkit::answerShown(
+            [&] { desktop.chooseFont(nullptr, font(QStringLiteral("Liberation Sans"), size, weight, italic)); },
+            [&](QWidget *w) {
+                auto *dialog = qobject_cast<QFontDialog *>(w);
+                if (!dialog)
+                    return;
+                for (QGroupBox *group : dialog->findChildren<QGroupBox *>())
+                    if (QLineEdit *sample = group->findChild<QLineEdit *>(); sample && group->isVisibleTo(dialog)) {
+                        text = sample->text();
+                        shownIn = sample->font();
+                        drawn = sample->grab().toImage();
+                        if (const QByteArray keep = qgetenv("ALKEMO_FONT_CHOOSER_PICTURE"); !keep.isEmpty())
+                            dialog->grab().save(QString::fromLocal8Bit(keep));
+                    }
+                dialog->reject();
+            });
+        QVERIFY2(shown, "the font chooser did not open");
+        QCOMPARE(text, QStringLiteral("H He Li Na Fe Au  ČčŘřŽž"));
+        QCOMPARE(QFontInfo(shownIn).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(shownIn.pointSizeF(), size);
+        QCOMPARE(shownIn.weight(), QFont::Weight(weight));
+        QCOMPARE(shownIn.italic(), italic);
+        // The letters are drawn, from their tops (the háček over Č) to their feet, inside the box.
+        int firstInk = -1, lastInk = -1;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 4; x < drawn.width() - 4; ++x)
+                if (qGray(drawn.pixel(x, y)) < 160 && y > 1 && y < drawn.height() - 2) {
+                    if (firstInk < 0)
+                        firstInk = y;
+                    lastInk = y;
+                    break;
+                }
+        const int letters = QFontMetrics(shownIn).capHeight();
+        QVERIFY2(firstInk > 1 && lastInk - firstInk + 1 >= letters,
+                 qPrintable(QStringLiteral("ink from row %1 to %2 of %3, the capitals %4 high")
+                                .arg(firstInk).arg(lastInk).arg(drawn.height()).arg(letters)));
     }
 
     // A cancelled chooser changes nothing.

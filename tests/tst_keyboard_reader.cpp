@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QClipboard>
+#include <QMenuBar>
 #include <QRegularExpression>
 
 #include "TestKit.h"
@@ -355,22 +356,28 @@ private slots:
     void positionTestByKeyboard_data()
     {
         QTest::addColumn<bool>("all");
-        QTest::newRow("109 elements") << false;
-        QTest::newRow("118 elements") << true;
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("heliumGroup"); // as the headers show it
+        QTest::newRow("109 elements, CAS") << false << "mnuCAS" << "skupina 8 A";
+        QTest::newRow("118 elements, IUPAC") << true << "mnuIUPAC" << "skupina 18";
     }
 
     void positionTestByKeyboard()
     {
         QFETCH(bool, all);
+        QFETCH(QString, scheme);
+        QFETCH(QString, heliumGroup);
         WindowFixture fx(all ? &kAllElements : nullptr);
         MainWindow &w = fx.window();
         *fx.services().randoms = {0.0}; // hydrogen first, then the first cell that may be asked
+        testkit::choose(w.menuBar()->findChild<QAction *>(scheme));
         testkit::choose(w.modes().item(Mode::Poz));
         ui(w).PocetPr->setText(QStringLiteral("3"));
         QCOMPARE(said(), QStringList{QStringLiteral("Hledaný prvek: H")});
         QVERIFY(tabIntoTable(w));
         QCOMPARE(focusedCell(w), 1);
         QCOMPARE(marked(w), QList<int>{1});
+        said();
         press(Qt::Key_Return);
         QCOMPARE(said(), QStringList{QStringLiteral("Správně, správně 1, špatně 0. Hledaný prvek: He")});
 
@@ -378,7 +385,9 @@ private slots:
         QCOMPARE(focusedCell(w), 3);
         QVERIFY(nameOf(focus()).startsWith(QStringLiteral("Skrytý prvek")));
         press(Qt::Key_Return);
-        QCOMPARE(said(), QStringList{QStringLiteral("Špatně, správně 1, špatně 1. Hledaný prvek: Li")});
+        // Where the right answer was, as the revealed cell shows it to the eye.
+        QCOMPARE(said(), QStringList{QStringLiteral("Špatně, správně 1, špatně 1. Správně je helium, perioda 1, ")
+                                     + heliumGroup + QStringLiteral(". Hledaný prvek: Li")});
         for (int n = 4; n <= catalogue::elementCount(); ++n) {
             QAccessibleInterface *a = reader(cell(w, n));
             const QString symbol = catalogue::symbol(n);
@@ -455,7 +464,27 @@ private slots:
                  qPrintable(heard.join(" | ")));
         QCOMPARE(focus(), ui(w).CT_nazev);
 
-        // A wrong one: no name typed is refused, and said.
+        // A wrong one, phosphorus named nitrogen and put on hydrogen's place: the verdict, where
+        // the right cell was, the correction the window shows, the next mass.
+        QTest::keyClicks(focus(), QStringLiteral("Dus"));
+        QTest::sendKeyEvent(QTest::Click, focus(), Qt::Key_Iacute, QStringLiteral("í"), Qt::NoModifier);
+        QTest::keyClicks(focus(), QStringLiteral("k"));
+        QVERIFY(tabUntil([&w](QWidget *f) { return f == ui(w).CT_znacka; }));
+        QTest::keyClicks(focus(), QStringLiteral("N"));
+        QVERIFY(tabIntoTable(w));
+        press(Qt::Key_Up); // from sodium, where the keyboard left the table, up to hydrogen
+        press(Qt::Key_Up);
+        QCOMPARE(focusedCell(w), 1);
+        said();
+        press(Qt::Key_Return);
+        const QStringList corrected = said();
+        QCOMPARE(corrected.size(), 1);
+        QVERIFY2(corrected.value(0).startsWith(QStringLiteral(
+                     "Špatně, správně 1, špatně 1. Správně je fosfor, perioda 3, skupina 5 A. "
+                     "[30,973761 Ar fosfor - P] nesprávně: dusík - N. Atomová relativní hmotnost: ")),
+                 qPrintable(corrected.join(" | ")));
+
+        // No name typed is refused, and said.
         QVERIFY(tabIntoTable(w));
         press(Qt::Key_Return);
         QCOMPARE(said(), QStringList{QStringLiteral("musíte zadat název prvku")});
@@ -468,13 +497,16 @@ private slots:
         WindowFixture fx;
         MainWindow &w = fx.window();
         testkit::choose(w.modes().item(Mode::Ox));
-        QCOMPARE(descriptionOf(ui(w).Ox[10]), QStringLiteral("+ 7: Cl, Mn, Br, Tc, I, Re (At)"));
-        QCOMPARE(descriptionOf(ui(w).Ox[0]), QStringLiteral("– 4: C"));
-        QCOMPARE(descriptionOf(ui(w).Ox[11]), QStringLiteral("+ 8: Os (Ru)"));
+        // Said by their names, which a speech synthesizer reads as words, with the symbols
+        // beside them in the description, as cells are read; the uncommon ones last.
+        QCOMPARE(descriptionOf(ui(w).Ox[10]),
+                 QStringLiteral("chlor Cl, mangan Mn, brom Br, technecium Tc, jod I, rhenium Re; neběžně astat At"));
+        QCOMPARE(descriptionOf(ui(w).Ox[0]), QStringLiteral("uhlík C"));
+        QCOMPARE(descriptionOf(ui(w).Ox[11]), QStringLiteral("osmium Os; neběžně ruthenium Ru"));
         QVERIFY(tabUntil([&w](QWidget *f) { return f == ui(w).Ox[10]; }));
         said();
         press(Qt::Key_Space);
-        QCOMPARE(said(), QStringList{QStringLiteral("+ 7: Cl, Mn, Br, Tc, I, Re (At)")});
+        QCOMPARE(said(), QStringList{QStringLiteral("+ 7: chlor, mangan, brom, technecium, jod, rhenium; neběžně astat")});
         QCOMPARE(cell(w, 17)->backColor(), OleColor(0x80FF80));
         QCOMPARE(descriptionOf(cell(w, 26)), QStringLiteral("oxidační čísla +2, +3"));
         QCOMPARE(descriptionOf(cell(w, 2)), QStringLiteral("bez oxidačních čísel"));
@@ -524,10 +556,155 @@ private slots:
         QVERIFY(tabUntil([&w](QWidget *f) { return f == ui(w).lblVl[8]; }));
         QCOMPARE(reader(focus())->role(), QAccessible::Button);
         QCOMPARE(nameOf(focus()), QStringLiteral("1900-1949"));
+        // The elements a period's colour marks, by name and symbol; when pressed, by name.
+        QCOMPARE(descriptionOf(ui(w).lblVl[9]),
+                 QStringLiteral("berkelium Bk, kalifornium Cf, einsteinium Es, fermium Fm, mendelevium Md, nobelium No, "
+                                "lawrencium Lr, rutherfordium Rf, dubnium Db, seaborgium Sg, bohrium Bh, hassium Hs, "
+                                "meitnerium Mt"));
+        QCOMPARE(descriptionOf(ui(w).lblVl[1]), QStringLiteral("gallium Ga, brom Br, cesium Cs, rtuť Hg, francium Fr"));
+        said();
         press(Qt::Key_Return);
+        QCOMPARE(said(), QStringList{QStringLiteral("1900-1949: technecium, promethium, hafnium, rhenium, astat, radon, "
+                                                    "francium, protaktinium, neptunium, plutonium, americium, curium")});
         QCOMPARE(cell(w, 26)->backColor(), OleColor(0xB0FFFF));
         QCOMPARE(descriptionOf(cell(w, 96)), QStringLiteral("1900-1949"));
         QCOMPARE(descriptionOf(cell(w, 26)), QStringLiteral("objeven v jiném období"));
+    }
+
+    // While the television shows no other mode starts, as designed; a screen reader hears why
+    // and what to do. Once a game runs, another mode starts, and nothing the game had still to
+    // say (the next mass) is said in it.
+    void modeChangeDuringTheGame()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        *fx.services().randoms = {0.01}; // sodium
+        testkit::choose(w.modes().item(Mode::CT));
+        said();
+        testkit::choose(w.modes().item(Mode::Nazvy));
+        QVERIFY(w.modes().isActive(Mode::CT));
+        QCOMPARE(said(), QStringList{QStringLiteral("Režim nelze přepnout, dokud se ukazuje televize. Nejprve spusťte "
+                                                    "hru klávesou Enter, pak lze přepnout režim")});
+        press(Qt::Key_Return);
+        QVERIFY(!ui(w).CT_obr->isVisible());
+        QVERIFY(tabIntoTable(w));
+        press(Qt::Key_Return); // no name typed: refused
+        QTest::keyClicks(ui(w).CT_nazev, QStringLiteral("Chlor"));
+        QTest::keyClicks(ui(w).CT_znacka, QStringLiteral("Cl"));
+        testkit::click(cell(w, 17)); // sodium was asked: wrong, and the game goes on
+        QCOMPARE(ui(w).Spatne->caption(), QStringLiteral("1"));
+        said();
+        g_heard.clear();
+        testkit::choose(w.modes().item(Mode::Eln));
+        QVERIFY(w.modes().isActive(Mode::Eln));
+        const QStringList afterwards = said();
+        QVERIFY2(afterwards.filter(QStringLiteral("Atomová")).isEmpty(), qPrintable(afterwards.join(" | ")));
+        QCOMPARE(nameOf(focus()), QStringLiteral("Elektronová konfigurace"));
+    }
+
+    // The switches, the numbering schemes and the window sizes read with their state either
+    // way, and a change is said as the menu closes.
+    void checkItemsWithTheirState_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("log") << "mnuLog" << "Log testu, nezaškrtnuto" << "Log testu" << "Log testu zapnuto";
+        QTest::newRow("118 elements") << "mnuPrvky" << "118 prvků, nezaškrtnuto" << "118 prvků" << "118 prvků zapnuto";
+        QTest::newRow("scheme") << "mnuIUPAC" << "IUPAC, nezaškrtnuto" << "IUPAC" << "Označení skupin: IUPAC";
+        QTest::newRow("size") << "mnuZoom100" << "100 %" << "100 %" << "Velikost okna: 100 %";
+    }
+
+    void checkItemsWithTheirState()
+    {
+        QFETCH(QString, item);
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        auto *action = w.menuBar()->findChild<QAction *>(item);
+        QVERIFY(action);
+        auto readItem = [action] { return QAccessible::queryAccessibleInterface(action); };
+        QCOMPARE(readItem()->role(), QAccessible::MenuItem);
+        QTEST(readItem()->text(QAccessible::Name), "before");
+        said();
+        testkit::choose(action);
+        QTEST(readItem()->text(QAccessible::Name), "after");
+        QVERIFY(readItem()->state().checked);
+        QTEST(said().join(" | "), "change");
+        if (item == QLatin1String("mnuIUPAC"))
+            QCOMPARE(QAccessible::queryAccessibleInterface(ui(w).mnuCAS)->text(QAccessible::Name),
+                     QStringLiteral("CAS, nezaškrtnuto"));
+        if (item == QLatin1String("mnuLog")) {
+            testkit::choose(action);
+            QCOMPARE(readItem()->text(QAccessible::Name), QStringLiteral("Log testu, nezaškrtnuto"));
+            QCOMPARE(said(), QStringList{QStringLiteral("Log testu vypnuto")});
+        }
+    }
+
+    // A step off the table's edge goes nowhere, and a screen reader hears so; a key held down
+    // says it once.
+    void stepOffTheEdge_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("H left") << 1 << int(Qt::Key_Left) << "Vlevo už žádné políčko není";
+        QTest::newRow("H up") << 1 << int(Qt::Key_Up) << "Nahoře už žádné políčko není";
+        QTest::newRow("He right") << 2 << int(Qt::Key_Right) << "Vpravo už žádné políčko není";
+        QTest::newRow("Th down") << 90 << int(Qt::Key_Down) << "Dole už žádné políčko není";
+        QTest::newRow("Li home") << 3 << int(Qt::Key_Home) << "Toto je první políčko řádku";
+        QTest::newRow("Ne end") << 10 << int(Qt::Key_End) << "Toto je poslední políčko řádku";
+    }
+
+    void stepOffTheEdge()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        testkit::choose(w.modes().item(Mode::Mr));
+        cell(w, from)->setFocus(Qt::TabFocusReason);
+        said();
+        press(key);
+        QCOMPARE(focusedCell(w), from);
+        QTEST(said().join(" | "), "said");
+        for (int i = 0; i < 2; ++i) { // the key held down
+            QKeyEvent repeated(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(focus(), &repeated);
+        }
+        QCOMPARE(said(), QStringList());
+        press(key); // pressed again
+        QTEST(said().join(" | "), "said");
+    }
+
+    // In the calculator the Tab key goes from the box that takes the keys into the table first,
+    // then to the keypad, "C" and the mass; with the cells of "118 prvků" too.
+    void calculatorTabOrder_data()
+    {
+        QTest::addColumn<bool>("all");
+        QTest::newRow("109 elements") << false;
+        QTest::newRow("118 elements") << true;
+    }
+
+    void calculatorTabOrder()
+    {
+        QFETCH(bool, all);
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        testkit::choose(w.modes().item(Mode::Mr));
+        if (all) // the cells join the table while the calculator is on
+            testkit::choose(ui(w).mnuPrvky);
+        QCOMPARE(focus(), ui(w).Blank);
+        QStringList stops;
+        for (int i = 0; i < 19; ++i) {
+            press(Qt::Key_Tab);
+            stops << focus()->objectName();
+        }
+        QStringList expected{QStringLiteral("Z(1)")};
+        for (int k = 0; k <= 14; ++k)
+            expected << QStringLiteral("Zn(%1)").arg(k);
+        expected << QStringLiteral("MrCl") << QStringLiteral("Text(8)") << QStringLiteral("Blank");
+        QCOMPARE(stops, expected);
     }
 
     // The about window's focus rests on an off-screen control, which reads as the window.

@@ -92,8 +92,9 @@ private slots:
         QCOMPARE(ui.Ox[11]->leftTw(), 6350);
         QCOMPARE(ui.Zn[14]->leftTw(), 5750);
         QCOMPARE(ui.lblVl[9]->leftTw(), 7000);
+        // The designed tooltip, with rutherfordium's name spelt right.
         QCOMPARE(ui.chbAct->toolTip(), QStringLiteral("Vynechány jsou všechny prvky ležící za Aktiniem! "
-                                                      "(navíc tedy i Rutherdfordium až Meitnerium)"));
+                                                      "(navíc tedy i Rutherfordium až Meitnerium)"));
         QCOMPARE(ui.Konf[20]->leftTw(), 6025);
         // Panels of the modes not shown start hidden.
         for (QWidget *panel : std::initializer_list<QWidget *>{ui.Vzorec, ui.TestP, ui.CT_obr, ui.NazevCfg,

@@ -95,6 +95,13 @@ private slots:
         QVERIFY(fx.dialogs().messages.empty());
 
         passTimeUntil(fx, QDate(2026, 12, 13), QTime(0, 0, 30));
+        // A kill or the X server gone while the result is shown loses nothing: the record is
+        // in the log before the box opens.
+        std::optional<QByteArray> logWhileShown;
+        fx.dialogs().whileShown = [&](const ScriptedDialogs::Message &) {
+            QFile log(fx.path("Alkemo.log"));
+            logWhileShown = log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+        };
         testkit::click(cell(w, 3));
         QCOMPARE(fx.dialogs().messages.size(), size_t(1));
         const ScriptedDialogs::Message box = fx.dialogs().messages.front();
@@ -106,6 +113,8 @@ private slots:
         const QByteArray record = "13.12.26 0:00:30     Sk\xF3re: 125,09  \xE8" "as: 60 sec.   66,6 % spr\xE1vn\xEC    "
                                   "(Po\xE8" "et: 3 , Dob\xF8" "e:2, \x8Apatn\xEC:1)\r\n";
         QCOMPARE(QFileInfo::exists(fx.path("Alkemo.log")), logging);
+        QVERIFY(logWhileShown);
+        QCOMPARE(*logWhileShown, logging ? record : QByteArray());
         if (logging)
             QCOMPARE(testkit::readFile(fx.path("Alkemo.log")), record);
 

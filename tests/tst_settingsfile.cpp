@@ -172,6 +172,67 @@ private slots:
         QVERIFY(settingsfile::write(s).contains("\r\nFont: " + odd + "\r\nSize: 12\r\n"));
     }
 
+    // The file as Windows' Notepad saves it, or a Linux editor: the Czech mode and font name read
+    // as written, whichever of Notepad's encodings; the design's Windows-1250 as ever. Only bytes
+    // that as a whole are UTF-8 are read as UTF-8.
+    void fileEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("stav");
+        QTest::addColumn<QString>("font");
+        const QString czech = QStringLiteral("Písmo Čtenář");
+        const QByteArray utf8 = "Stav: Test \xC4\x8CT\r\nFont: P\xC3\xADsmo \xC4\x8Cten\xC3\xA1\xC5\x99\r\n";
+        QByteArray utf16le = "\xFF\xFE", utf16be = "\xFE\xFF";
+        for (const char16_t c : u"Stav: Test ČT\r\nFont: Písmo Čtenář\r\n") {
+            if (c == 0)
+                break;
+            utf16le += char(c & 0xFF);
+            utf16le += char(c >> 8);
+            utf16be += char(c >> 8);
+            utf16be += char(c & 0xFF);
+        }
+        QTest::newRow("Windows-1250, the program's own")
+            << QByteArray("Stav: Test \xC8T\r\nFont: P\xEDsmo \xC8ten\xE1\xF8\r\n") << "Test ČT" << czech;
+        QTest::newRow("UTF-8 with a byte order mark") << "\xEF\xBB\xBF" + utf8 << "Test ČT" << czech;
+        QTest::newRow("UTF-8 without one (Notepad since Windows 10)") << utf8 << "Test ČT" << czech;
+        QTest::newRow("ASCII after a UTF-8 byte order mark")
+            << QByteArray("\xEF\xBB\xBFStav: Eln\r\nFont: Arial\r\n") << "Eln" << "Arial";
+        QTest::newRow("UTF-16 LE (Notepad's Unicode)") << utf16le << "Test ČT" << czech;
+        QTest::newRow("UTF-16 BE (Notepad's Unicode big endian)") << utf16be << "Test ČT" << czech;
+        // One line is UTF-8 ("á" as two bytes), the file as a whole is not.
+        QTest::newRow("Windows-1250 with a line that looks like UTF-8")
+            << QByteArray("Stav: \xC3\xA1\r\nFont: P\xEDsmo\r\n") << "\u0102\u02C7" << "Písmo";
+        QTest::newRow("a whole file ending inside a UTF-8 letter is Windows-1250")
+            << QByteArray("Stav: Eln\r\nFont: \xC4\x8Cten\xC3") << "Eln" << "\u00C4\u015Aten\u0102";
+        QTest::newRow("overlong UTF-8 is Windows-1250") << QByteArray("Stav: Eln\r\nFont: \xC0\xAF") << "Eln"
+                                                        << "\u0154\u017B";
+        QTest::newRow("a UTF-8 surrogate is Windows-1250")
+            << QByteArray("Stav: Eln\r\nFont: \xED\xA0\x80") << "Eln" << "\u00ED\u00A0\u20AC";
+        // Cut at 64 KiB inside the "ř" of a name: the rest of the file is not read, what was is UTF-8.
+        QByteArray cut = utf8 + "Font: " + QByteArray(kPrefix, 'x');
+        cut.replace(kPrefix - 1, 2, "\xC5\x99");
+        QTest::newRow("UTF-8 cut at 64 KiB inside a letter") << cut << "Test ČT" << czech;
+    }
+
+    void fileEncodings()
+    {
+        QFETCH(QByteArray, bytes);
+        const settingsfile::Read read = settingsfile::read(bytes);
+        QTEST(read.settings.stav, "stav");
+        QTEST(read.settings.font.face, "font");
+    }
+
+    // Read from Notepad's file, written in the program's Windows-1250; a character Windows-1250
+    // has no letter for becomes SUB (0x1A), as a font chosen with such a name always did.
+    void notepadsFileIsWrittenInWindows1250()
+    {
+        const QByteArray notepad = "\xEF\xBB\xBFStav: Eln\r\nFont: P\xC3\xADsmo \xC4\x8Cten\xC3\xA1\xC5\x99 "
+                                   "\xE6\x98\x8E\r\nBold: Pravda\r\n";
+        const QByteArray written = settingsfile::write(settingsfile::read(notepad).settings);
+        QVERIFY2(written.startsWith("Stav: Eln\r\nFont: P\xEDsmo \xC8ten\xE1\xF8 \x1A\r\nSize: 10\r\nBold: True\r\n"),
+                 written.constData());
+    }
+
     void linesThatActAtOnce()
     {
         Settings s;

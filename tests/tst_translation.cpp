@@ -27,7 +27,8 @@ const QString kClose = QStringLiteral("\u27E7");
 // The program's translation contexts; Qt's own are left to Qt's translation.
 const QStringList kContexts = {"Menu",      "Layout",    "MainWindow",         "KeySearch", "NamesView",
                                "OxidationView", "MolarMode", "QuizPanel", "IdentificationTest", "Results",
-                               "dlgAbout",  "SpokenNames", "Modes", "ConfigView", "PropertiesView"};
+                               "dlgAbout",  "SpokenNames", "Modes", "ConfigView", "PropertiesView",
+                               "TableKeys", "SpokenCheckItem", "Platform"};
 
 class MarkingTranslator : public QTranslator
 {

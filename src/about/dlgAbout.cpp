@@ -114,6 +114,8 @@ dlgAbout::dlgAbout(Dialogs &dialogs, QWidget *parent, int zoom) : MouseEvents<QD
 {
     setObjectName(QStringLiteral("dlgAbout"));
     setWindowTitle(tr(" About Aplication"));
+    // The caption is the window's as it always was; a screen reader reads the window in Czech.
+    setAccessibleName(tr("O programu Alkemo"));
     setModal(true);
     setFixedSize(twips::toPx(kClientWidth, zoom), twips::toPx(kClientHeight, zoom));
     QPalette p = palette();
@@ -149,6 +151,10 @@ dlgAbout::dlgAbout(Dialogs &dialogs, QWidget *parent, int zoom) : MouseEvents<QD
     Info->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Status->setTransparent(true);
     URL->setToolTip(tr(" Connect to Internet WebSite - %1 ").arg(about::kWebHost));
+    // The tooltips are the window's English as it always was; a screen reader, which reads a
+    // tooltip as the description, hears what they say in Czech.
+    URL->setAccessibleDescription(tr("Webová stránka autora"));
+    Email->setAccessibleDescription(tr("Napsat autorovi"));
 
     Timer = new QTimer(this);
     Timer->setInterval(kAnimationInterval);

@@ -154,6 +154,7 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .endings = {{Mode::Nazvy, Marker}, {Mode::Eln, Marker}, {Mode::Mr, Marker}, {Mode::Poz, Marker},
                       {Mode::Ox, Item}, {Mode::Vl, Item}},
           .guard = "CT_obr",
+          .guardSpoken = QT_TRANSLATE_NOOP("Modes", "Režim nelze přepnout, dokud se ukazuje televize. Nejprve spusťte hru klávesou Enter, pak lze přepnout režim"),
           .traits = T::BackgroundKeepsMarks,
           .spokenName = QT_TRANSLATE_NOOP("Modes", "Hodina pravdy"),
           .spokenKeys = QT_TRANSLATE_NOOP("Modes", "Enter spustí hru; napište název a značku prvku, pak Tabulátorem do tabulky, šipkami na jeho místo a Enter")},

@@ -72,8 +72,9 @@ void restoreSignals()
         sigaction(kEndSignals[i], &g_before[i], nullptr);
 }
 
-// `ended` runs on the event loop when one of the signals comes; from then on they act as they
-// did before.
+// `ended` runs on the event loop when one of the signals comes. Signals that follow while it
+// saves (systemd sends SIGHUP right after SIGTERM, some desktops SIGTERM twice) are only noted, so
+// that the save is never cut short; once it is done, they act as they did before.
 void watchSignals(QObject *owner, const std::function<void()> &ended)
 {
     if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
@@ -84,8 +85,8 @@ void watchSignals(QObject *owner, const std::function<void()> &ended)
         while (::read(g_pipe[0], bytes, sizeof bytes) > 0) {
         }
         notifier->setEnabled(false);
-        restoreSignals();
         ended();
+        restoreSignals();
     });
     QObject::connect(notifier, &QObject::destroyed, [] { restoreSignals(); });
 

@@ -12,6 +12,13 @@ enum class Scheme { CAS, IUPAC, IUPACOld };
 // the same in every language, and never translated.
 QString caption(Scheme scheme, int header);
 
+// The group column `header` (1..18) stands for in `scheme`, written as a speech synthesizer
+// reads it rightly: the Roman numeral of CAS and of the old IUPAC numbering as a number, apart
+// from its letter ("VIIIA" is "8 A", which a synthesizer says as the header is read aloud, where
+// it reads "VIIIA" as one word and a lone "I" or "V" as the words "i" and "v"); IUPAC's number
+// as it is. Columns 8 and 10, whose headers show "––", belong to the group VIII of column 9.
+QString spokenGroup(Scheme scheme, int header);
+
 inline constexpr Scheme kAllSchemes[] = {Scheme::CAS, Scheme::IUPAC, Scheme::IUPACOld};
 
 // The value the settings file stores for `scheme`.

@@ -3,10 +3,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
 
 #include "core/CodePage.h"
 #include "core/LocalFiles.h"
+#include "core/TestHook.h"
 #include "core/Zoom.h"
 
 namespace settingsfile {
@@ -62,12 +65,42 @@ QString boolWord(bool b)
     return b ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-QStringList decodeLines(const QByteArray &bytes)
+QString decodeText(const QByteArray &bytes)
 {
-    QString text = codepage::decode(bytes.left(kMaxBytes));
+    const auto after = [&bytes](QStringConverter::Encoding encoding, qsizetype mark) {
+        QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom);
+        return QString(decoder.decode(QByteArrayView(bytes).sliced(mark)));
+    };
+    if (bytes.startsWith("\xFF\xFE"))
+        return after(QStringConverter::Utf16LE, 2);
+    if (bytes.startsWith("\xFE\xFF"))
+        return after(QStringConverter::Utf16BE, 2);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return after(QStringConverter::Utf8, 3);
+    const bool beyondAscii = std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) > 127; });
+    if (beyondAscii) {
+        // Where the file was cut, the last character may be cut too: only a whole file must end
+        // with a whole character.
+        const bool cut = bytes.size() >= kMaxBytes;
+        QStringDecoder utf8(QStringConverter::Utf8, cut ? QStringConverter::Flag::Default
+                                                        : QStringConverter::Flag::Stateless);
+        const QString text = utf8.decode(bytes);
+        if (!utf8.hasError())
+            return text;
+    }
+    return codepage::decode(bytes);
+}
+
+QStringList splitLines(QString text)
+{
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text.split(QLatin1Char('\n'));
+}
+
+QStringList decodeLines(const QByteArray &bytes)
+{
+    return splitLines(decodeText(bytes.left(kMaxBytes)));
 }
 
 Effect readLine(const QString &line, Settings &s, QString *scheme)
@@ -184,6 +217,7 @@ std::optional<Read> readFile()
     QFile file(kFileName);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
+    testhook::holdAt(testhook::kReading);
     return read(file.read(kMaxBytes));
 }
 

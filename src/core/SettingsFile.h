@@ -58,7 +58,17 @@ enum class Effect {
     Scheme,         // run the group-numbering scheme named by the value
 };
 
-// The lines of a file's bytes (CR LF, LF or a lone CR end a line).
+// The text of a file's bytes. The program writes the code page, and reads it; a file saved by
+// Windows' Notepad is read as Notepad saved it: UTF-16 after its byte order mark ("Unicode"),
+// UTF-8 after its byte order mark, and UTF-8 when the bytes as a whole are UTF-8 and hold any
+// beyond ASCII (Notepad's UTF-8 without the mark, a Linux editor's). A file cut at kMaxBytes may
+// end inside a UTF-8 character.
+QString decodeText(const QByteArray &bytes);
+
+// The lines of a text: CR LF, LF or a lone CR end a line.
+QStringList splitLines(QString text);
+
+// The lines of a file's bytes, of at most kMaxBytes of them.
 QStringList decodeLines(const QByteArray &bytes);
 
 // Applies one line to `s` by the read rules. Returns what must happen at once; for Scheme the

@@ -61,6 +61,7 @@ void MolarMode::setUp()
     ui.Vzorec->setCaption(QString());
     for (Button *key : ui.Zn)
         key->show();
+    keypadAfterTable();
 }
 
 void MolarMode::showMassTip(int index, double mass)
@@ -72,6 +73,27 @@ void MolarMode::cellsAdded(int first, int last)
 {
     for (int i = first; i <= last; ++i)
         showMassTip(i, catalogue::record(i)->ar);
+    keypadAfterTable();
+}
+
+// The Tab key goes from the box that takes the keys into the table first, where the formula is
+// put together, and then to the keypad, "C" and the mass: the keypad stands after the last cell
+// in the order of the Tab key. Cells that join the table come last in that order, so the keypad
+// moves after them. Qt orders only controls the Tab key may reach, and only the cell it stops at
+// is one: the last cell is one for that moment.
+void MolarMode::keypadAfterTable()
+{
+    Label *last = host.cell(catalogue::elementCount());
+    const Qt::FocusPolicy policy = last->focusPolicy();
+    last->setFocusPolicy(Qt::TabFocus);
+    QWidget *before = last;
+    for (QWidget *next : ui.Zn) {
+        QWidget::setTabOrder(before, next);
+        before = next;
+    }
+    QWidget::setTabOrder(before, ui.MrCl);
+    QWidget::setTabOrder(ui.MrCl, ui.Text8);
+    last->setFocusPolicy(policy);
 }
 
 void MolarMode::end()

@@ -63,6 +63,7 @@ private:
     void tooLong();
     void shrinkFontIfLong();
     void setFontSize(double points);
+    void keypadAfterTable();
     void showMass(double m);
 
     ModeHost &host;

@@ -338,6 +338,8 @@ void IdentificationTest::click(int index, const QString &)
 
     // For a screen reader: the verdict, the correction and what comes next.
     host.announce(quiz->verdict(placeRight && nameRight && symbolRight));
+    if (!(placeRight && nameRight && symbolRight))
+        host.announce(quiz->rightPlace(asked));
     if (!ui.CT_err->caption().isEmpty())
         host.announce(ui.CT_err->caption().simplified());
     if (gameOver())

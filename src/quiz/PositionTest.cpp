@@ -46,6 +46,7 @@ void PositionTest::setUp()
         c->show();
     quiz->chbLant_MouseUp();
     quiz->chbAct_MouseUp();
+    quiz->nameTheLastElement();
 
     // The question left pending when the test was last left comes first.
     TestQuestions &q = host.questions();
@@ -82,10 +83,12 @@ void PositionTest::end()
 void PositionTest::cellsAdded(int first, int last)
 {
     quiz->hideNewCells(first, last);
+    quiz->nameTheLastElement();
 }
 
 void PositionTest::cellsLeaving(int last)
 {
+    quiz->nameTheLastElement(); // the table already ends at `last`
     TestQuestions &q = host.questions();
     if (q.pending <= last)
         return;
@@ -171,6 +174,8 @@ void PositionTest::click(int index, const QString &)
         quiz->addWrong();
     }
     host.announce(quiz->verdict(right));
+    if (!right)
+        host.announce(quiz->rightPlace(q.pending));
     Zodpovezeno = quiz->right() + quiz->wrong();
 
     // The run is complete. (When a check box has shrunk the pool below the answers already
@@ -192,7 +197,8 @@ void PositionTest::click(int index, const QString &)
     host.focusBlank();
 }
 
-// The result box, then the record in the log when logging is on.
+// The record in the log when logging is on, then the result box: whatever happens while the box
+// is open (the X server goes away, a kill, a crash), the student's result is in the log already.
 void PositionTest::endOfRun()
 {
     const int right = quiz->right();
@@ -202,22 +208,25 @@ void PositionTest::endOfRun()
     const int seconds = results::elapsedSeconds(StartTestu, host.steadyMs());
     const QString score = results::scoreText(results::score(seconds, wrong, PocetOtazek));
     const double percent = results::percentRight(right, Zodpovezeno);
+
+    bool recordFailed = false;
+    const QString path = results::logPath();
+    if (host.logEnabled()) {
+        results::Record record;
+        record.stamp = results::stampText(host.now());
+        record.score = score;
+        record.seconds = seconds;
+        record.percent = percent;
+        record.answered = Zodpovezeno;
+        record.right = quiz->controls().Dobre->caption();
+        record.wrong = quiz->controls().Spatne->caption();
+        recordFailed = !results::appendToLog(path, results::encode(results::recordLine(record)));
+    }
+
     const QString result = results::resultText(percent, seconds, score);
     host.announce(QString(result).replace(QStringLiteral("\r\n"), QStringLiteral(", ")));
     host.message(result, results::resultTitle(), Dialogs::Icon::Information);
-
-    if (!host.logEnabled())
-        return;
-    results::Record record;
-    record.stamp = results::stampText(host.now());
-    record.score = score;
-    record.seconds = seconds;
-    record.percent = percent;
-    record.answered = Zodpovezeno;
-    record.right = quiz->controls().Dobre->caption();
-    record.wrong = quiz->controls().Spatne->caption();
-    const QString path = results::logPath();
-    if (!results::appendToLog(path, results::encode(results::recordLine(record))))
+    if (recordFailed)
         host.message(results::recordFailedText(path), QString(), Dialogs::Icon::Exclamation);
 }
 

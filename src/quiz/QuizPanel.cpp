@@ -7,6 +7,7 @@
 #include "data/PrvkyData.h"
 #include "quiz/FocusOut.h"
 #include "window/ModeHost.h"
+#include "window/SpokenNames.h"
 #include "toolkit/FormBuilder.h"
 
 namespace {
@@ -40,6 +41,17 @@ QuizPanel::QuizPanel(ModeHost &host, const QuizControls &controls) : host(host),
         if (!ui.PocetPr->isHidden())
             PocetPr_LostFocus();
     });
+    nameTheLastElement();
+}
+
+void QuizPanel::nameTheLastElement()
+{
+    // The Czech names as the catalogue holds them, capitalised as the tooltip writes them; the
+    // elements after the actinoids' row begin with rutherfordium.
+    constexpr int kRutherfordium = 104;
+    ui.chbAct->setToolTip(tr("Vynechány jsou všechny prvky ležící za Aktiniem! (navíc tedy i %1 až %2)")
+                              .arg(catalogue::czechName(kRutherfordium).trimmed(),
+                                   catalogue::czechName(catalogue::elementCount()).trimmed()));
 }
 
 int QuizPanel::right() const
@@ -67,6 +79,11 @@ QString QuizPanel::verdict(bool rightAnswer) const
     return (rightAnswer ? tr("Správně, správně %1, špatně %2") : tr("Špatně, správně %1, špatně %2"))
         .arg(right())
         .arg(wrong());
+}
+
+QString QuizPanel::rightPlace(int number) const
+{
+    return tr("Správně je %1, %2").arg(spoken::elementWord(number), host.spokenPlace(number));
 }
 
 void QuizPanel::resetCounters()

@@ -37,6 +37,9 @@ public:
     void resetCounters();
     // An answer's verdict with both counters, for a screen reader: "Správně, správně 3, špatně 1".
     QString verdict(bool right) const;
+    // Where the right answer was, for a screen reader after a wrong one, as the revealed cell
+    // shows it to the eye: "Správně je argon, perioda 3, skupina 8 A".
+    QString rightPlace(int number) const;
 
     // The check boxes: the lanthanoids (58..71) and the elements from thorium to the last one
     // (90..catalogue::elementCount()) take part or not. The question count is corrected first.
@@ -47,6 +50,9 @@ public:
     bool actinoidsIncluded() const { return ui.chbAct->value() == 1; }
     // How many elements may be asked with the check boxes as they are.
     int poolSize() const;
+    // The actinoid box's tooltip names the elements it leaves out up to the last one of the table
+    // shown: "… Rutherfordium až Meitnerium", with "118 prvků" "… až Oganesson".
+    void nameTheLastElement();
 
     // Corrects the question count when its box loses the focus.
     void PocetPr_LostFocus();

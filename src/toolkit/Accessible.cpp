@@ -1,10 +1,12 @@
 #include "toolkit/Accessible.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QTimer>
 #include <utility>
 
 #include "toolkit/Controls.h"
+#include "toolkit/SpokenCheckItem.h"
 
 namespace accessible {
 namespace {
@@ -63,11 +65,14 @@ public:
     }
 };
 
-// Asked before Qt's own factory, being installed after it. Every label gets its interface, a
+// Asked before Qt's own factory, being installed after it. A checkable menu item gets its own
+// (SpokenCheckItem), every other action Qt's. Every label gets its interface, a
 // label without a spoken name too: Qt keeps the interface an object first got, and a label is
 // asked for one as soon as it gets its first caption, before its spoken name is set.
 QAccessibleInterface *interfaceOf(const QString &, QObject *object)
 {
+    if (auto *action = qobject_cast<QAction *>(object))
+        return SpokenCheckItem::of(action);
     if (auto *label = dynamic_cast<Label *>(object))
         return new SpokenLabel(label);
     if (auto *announcer = dynamic_cast<Announcer *>(object))
@@ -113,6 +118,12 @@ QString withCaption(const QString &pattern, const QString &caption)
     return shown.isEmpty() ? QString() : pattern.arg(shown);
 }
 
+QString withoutMnemonic(QString caption)
+{
+    const QChar stand = QChar(0xFFFF); // a non-character, which no caption holds
+    return caption.replace(QStringLiteral("&&"), stand).remove(QLatin1Char('&')).replace(stand, QLatin1Char('&'));
+}
+
 void readAs(QWidget *control, QAccessible::Role role)
 {
     installInterfaces();
@@ -128,6 +139,14 @@ void renew(QWidget *control)
     if (!accessible::listening() || control->isWindow())
         return;
     if (QAccessibleInterface *before = QAccessible::queryAccessibleInterface(control))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
+}
+
+void renew(QAction *item)
+{
+    if (!accessible::listening())
+        return;
+    if (QAccessibleInterface *before = QAccessible::queryAccessibleInterface(item))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
 }
 
@@ -162,6 +181,12 @@ void Announcer::tellFocusFirst(QWidget *control)
 {
     m_focusFirst = control;
     schedule();
+}
+
+void Announcer::forget()
+{
+    m_pending.clear();
+    m_said.clear();
 }
 
 void Announcer::schedule()

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <functional>
 
+class QAction;
+
 // What a screen reader reads of the control kinds, beyond what Qt gives every widget. A label has
 // an accessible interface of its own, which makes its name (Label::spokenName) and description
 // when the reader asks for them, from what the label shows at that moment: there is no name kept
@@ -37,6 +39,9 @@ void listenInstead(std::function<void(QAccessibleEvent *)> listener);
 // "%1" is the name itself.
 QString withCaption(const QString &pattern, const QString &caption);
 
+// A caption as it reads, without its mnemonic mark: "&Log testu" reads "Log testu", "&&" is "&".
+QString withoutMnemonic(QString caption);
+
 // The control reads as `role`, named and described by its accessible name and description
 // (QWidget::setAccessibleName and setAccessibleDescription), whatever kind of control it is: the
 // off-screen box that takes the keys reads as the mode's panel, not as a text box with a text.
@@ -44,6 +49,10 @@ void readAs(QWidget *control, QAccessible::Role role);
 
 // The control, just shown, is a new object for a screen reader from now on (see above).
 void renew(QWidget *control);
+
+// The menu item, just checked or unchecked, is a new object for a screen reader from now on: its
+// name tells its state (SpokenCheckItem).
+void renew(QAction *item);
 
 // Tells a screen reader that listens that `control`'s `what` (its name, its description) has
 // changed; nothing without one.
@@ -63,6 +72,9 @@ public:
     // Before what is said next, the focus is told again while `control` has it, so that a reader
     // whose attention was elsewhere (in a menu) reads it first, even where the focus did not move.
     void tellFocusFirst(QWidget *control);
+    // What is still to be said is not said, and what was said last is forgotten: it belonged to
+    // what is over now (a mode that has ended).
+    void forget();
     // What was said last: the announcer's name for a screen reader.
     QString said() const { return m_said; }
 

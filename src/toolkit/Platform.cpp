@@ -98,6 +98,8 @@ QString styleName(const QString &family, int weight, bool italic)
     return nearest;
 }
 
+void showSample(const QFontDialog &dialog, QLineEdit *sample);
+
 // Qt's chooser as the symbols' font is chosen: the sizes of its list are 6 to 12 points only, and
 // there is no choice of writing system or of effects (underline, strike-out), which the symbols
 // do not take. Qt names none of its parts, so they are found by kind: the one list of whole
@@ -141,9 +143,30 @@ void limitToSymbolChoices(QFontDialog &dialog)
             if (label->buddy() == writingSystems)
                 label->hide();
     }
-    for (QGroupBox *group : dialog.findChildren<QGroupBox *>())
-        if (!group->findChildren<QCheckBox *>().isEmpty()) // the effects; the other shows the sample
+    for (QGroupBox *group : dialog.findChildren<QGroupBox *>()) {
+        if (!group->findChildren<QCheckBox *>().isEmpty()) { // the effects; the other shows the sample
             group->hide();
+            continue;
+        }
+        if (QLineEdit *sample = group->findChild<QLineEdit *>())
+            showSample(dialog, sample);
+    }
+}
+
+// The sample shares its rows with the effects and the writing systems, which gave it its height;
+// with both gone it shrinks to nothing. It gets room for its text at the largest size, and a text
+// of the symbols and of the letters the program writes (the chooser would show its writing
+// system's, which is gone).
+void showSample(const QFontDialog &dialog, QLineEdit *sample)
+{
+    sample->setText(QCoreApplication::translate("Platform", "H He Li Na Fe Au  ČčŘřŽž"));
+    QFont largest = dialog.currentFont();
+    largest.setPointSizeF(kLargestSize);
+    largest.setBold(true);
+    const QFontMetrics metrics(largest, sample);
+    sample->setMinimumHeight(metrics.height() * 2);
+    // Wide enough for the text in bold at that size, and a little more for a wider face chosen.
+    sample->setMinimumWidth(metrics.horizontalAdvance(sample->text()) * 6 / 5);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "data/PrvkyData.h"
 #include "window/ModeHost.h"
+#include "window/SpokenNames.h"
 #include "toolkit/FormBuilder.h"
 
 namespace {
@@ -68,7 +69,7 @@ OxidationView::OxidationView(ModeHost &host, const OxidationControls &controls) 
         connect(ui.Ox[size_t(k)], &QPushButton::clicked, this, [this, k] { Ox_Click(k); });
     // A screen reader reads what the colours show: the elements of each number.
     for (int k = 0; k <= 11; ++k)
-        ui.Ox[size_t(k)]->setAccessibleDescription(elementsText(k));
+        ui.Ox[size_t(k)]->setAccessibleDescription(elementsText(k, true));
 }
 
 std::vector<int> OxidationView::PrvkyOx(int index)
@@ -121,7 +122,7 @@ void OxidationView::Ox_Click(int index)
         if (element > 0) // 0 stands for no element
             host.setCellBack(element, colour);
     ui.lblOx->setCaption(QString());
-    host.announce(elementsText(index));
+    host.announce(ui.Ox[size_t(index)]->text() + QStringLiteral(": ") + elementsText(index, false));
 }
 
 QString OxidationView::numbersOf(int index)
@@ -159,19 +160,12 @@ QString OxidationView::cellDescription(int index) const
     return numbers.isEmpty() ? tr("bez oxidačních čísel") : tr("oxidační čísla %1").arg(numbers);
 }
 
-QString OxidationView::elementsText(int index) const
+QString OxidationView::elementsText(int index, bool withSymbols) const
 {
-    auto symbols = [](const std::vector<int> &elements) {
-        QStringList out;
-        for (int element : elements)
-            if (element > 0)
-                out << catalogue::symbol(element);
-        return out.join(QStringLiteral(", "));
-    };
     const OxidationNumber &number = table()[size_t(index)];
-    QString text = symbols(number.usual);
-    const QString uncommon = symbols(number.uncommon);
+    QString text = spoken::elementList(number.usual, withSymbols);
+    const QString uncommon = spoken::elementList(number.uncommon, withSymbols);
     if (!uncommon.isEmpty())
-        text += QStringLiteral(" (") + uncommon + QLatin1Char(')');
-    return ui.Ox[size_t(index)]->text() + QStringLiteral(": ") + text;
+        text += tr("; neběžně %1").arg(uncommon);
+    return text;
 }

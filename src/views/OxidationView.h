@@ -50,9 +50,11 @@ private:
     // The numbers of element `index` as lblOx writes them, usual ones first, uncommon ones in
     // brackets; empty when it has none.
     static QString numbersOf(int index);
-    // Button Ox(index)'s number and its elements, the uncommon ones in brackets: "+ 7: Cl, Mn,
-    // Br, Tc, I, Re (At)".
-    QString elementsText(int index) const;
+    // Button Ox(index)'s elements by their Czech names, which a speech synthesizer reads as
+    // words where it spells symbols letter by letter, the uncommon ones last: "chlor, mangan,
+    // brom, technecium, jod, rhenium; neběžně astat"; with their symbols too, as cells are read,
+    // "chlor Cl, mangan Mn …".
+    QString elementsText(int index, bool withSymbols) const;
 
     ModeHost &host;
     OxidationControls ui;

@@ -4,6 +4,9 @@
 #include "toolkit/Pictures.h"
 #include "toolkit/TickTimer.h"
 #include "window/ModeHost.h"
+#include "window/SpokenNames.h"
+
+#include <algorithm>
 #include "toolkit/FormBuilder.h"
 
 namespace {
@@ -51,6 +54,39 @@ PropertiesView::PropertiesView(ModeHost &host, const PropertiesControls &control
     // The legend of the discovery periods is pressed like a row of buttons, by mouse or keyboard.
     for (int k = kDiscoveryLegendFirst; k <= kDiscoveryLegendLast; ++k)
         ui.lblVl[size_t(k)]->setActivatable(true);
+    // A screen reader reads what a legend's colour marks: the elements, by name and symbol.
+    for (int k = 0; k <= 9; ++k)
+        ui.lblVl[size_t(k)]->setSpokenDescription(
+            [this, k](const Label &) { return spoken::elementList(legendElements(k), true); });
+}
+
+std::vector<int> PropertiesView::legendElements(int index) const
+{
+    auto in = [](std::initializer_list<int> list, int n) { return std::find(list.begin(), list.end(), n) != list.end(); };
+    std::vector<int> out;
+    for (int n = 1; n <= catalogue::elementCount(); ++n) {
+        const bool gas = in(kGases, n), liquid = in(kLiquids, n), melts = in(kMeltingNearRoomTemperature, n);
+        const bool artificial = in(kArtificialSingles, n) || n >= kArtificialFirst;
+        const bool found1800 = in(kFound1800to1849, n), found1850 = in(kFound1850to1899, n);
+        const bool found1900 = in(kFound1900to1949, n), found1950 = n >= kFoundSince1950First;
+        bool marked = false;
+        switch (index) {
+        case 0: marked = gas; break;
+        case 1: marked = liquid || melts; break;
+        case 2: marked = !gas && !liquid; break;
+        case 3: marked = n >= kNaturallyRadioactiveFirst && n <= kNaturallyRadioactiveLast; break;
+        case 4: marked = artificial; break;
+        case 5: marked = !found1800 && !found1850 && !found1900 && !found1950; break;
+        case 6: marked = found1800; break;
+        case 7: marked = found1850; break;
+        case 8: marked = found1900; break;
+        case 9: marked = found1950; break;
+        default: break;
+        }
+        if (marked)
+            out.push_back(n);
+    }
+    return out;
 }
 
 OleColor PropertiesView::legend(int index) const
@@ -92,9 +128,9 @@ void PropertiesView::cellsAdded(int first, int last)
     for (int i = first; i <= last; ++i)
         host.cell(i)->setCursor(Qt::ArrowCursor);
     if (m_period != 0)
-        lblVl_Click(m_period);
+        highlight(m_period);
     else if (m_colouring >= 0)
-        btnVl_Click(m_colouring);
+        colour(m_colouring);
 }
 
 void PropertiesView::end()
@@ -115,6 +151,18 @@ void PropertiesView::end()
 }
 
 void PropertiesView::btnVl_Click(int index)
+{
+    colour(index);
+    // The legend shown, for a screen reader.
+    QStringList legend;
+    for (Label *l : ui.lblVl)
+        if (!l->isHidden())
+            legend << l->caption().trimmed();
+    if (!legend.isEmpty())
+        host.announce(tr("Legenda: %1").arg(legend.join(QStringLiteral(", "))));
+}
+
+void PropertiesView::colour(int index)
 {
     m_colouring = index >= 0 && index <= 2 ? index : -1;
     m_period = 0;
@@ -149,20 +197,21 @@ void PropertiesView::btnVl_Click(int index)
     default:
         break;
     }
-    // The legend shown, for a screen reader.
-    QStringList legend;
-    for (Label *l : ui.lblVl)
-        if (!l->isHidden())
-            legend << l->caption().trimmed();
-    if (!legend.isEmpty())
-        host.announce(tr("Legenda: %1").arg(legend.join(QStringLiteral(", "))));
 }
 
 void PropertiesView::lblVl_Click(int index)
 {
     if (index < kDiscoveryLegendFirst || index > kDiscoveryLegendLast)
         return;
-    btnVl_Click(2);
+    highlight(index);
+    // The elements that keep their colour, by name, for a screen reader.
+    host.announce(tr("%1: %2").arg(ui.lblVl[size_t(index)]->caption().trimmed(),
+                                   spoken::elementList(legendElements(index))));
+}
+
+void PropertiesView::highlight(int index)
+{
+    colour(2);
     // Yellow "do 1800" needs the lighter shade to stand out from the pale others.
     const OleColor pale = index == 5 ? kPaleBefore1800 : kPale;
     const OleColor chosen = legend(index);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QCoreApplication>
 #include <array>
+#include <vector>
 
 #include "core/OleColor.h"
 #include "toolkit/Controls.h"
@@ -51,6 +52,13 @@ private:
 
     // The category colour, held by the legend label alone.
     OleColor legend(int index) const;
+    // The colouring of button btnVl(index), without a word to a screen reader.
+    void colour(int index);
+    // The discovery period of lblVl(index) highlighted, without a word to a screen reader.
+    void highlight(int index);
+    // The elements legend label lblVl(index) stands for, by the lists of the properties: what its
+    // colour marks in the table (gallium, caesium and francium are both liquid and solid).
+    std::vector<int> legendElements(int index) const;
     void paint(std::initializer_list<int> elements, OleColor colour);
     void paintRange(int first, int last, OleColor colour);
 };

@@ -7,10 +7,15 @@
 
 #include "toolkit/Controls.h"
 #include "toolkit/FormBuilder.h"
+#include "window/SpokenNames.h"
 
 GroupNumbering::GroupNumbering(const layout::Form &form, QObject *parent) : QObject(parent)
 {
     form.fill(m_headers, "Skupina", 1, 18);
+    // A header is read as the group it stands for, in the words a speech synthesizer reads
+    // rightly ("Skupina 8 A" over the columns of "VIIIB" and "––" alike).
+    for (int i = 1; i <= 18; ++i)
+        m_headers[size_t(i)]->setSpokenName([this, i](const Label &) { return spoken::groupHeader(i, shown()); });
 }
 
 void GroupNumbering::fillMenu(QMenu *menu)
@@ -47,16 +52,27 @@ void GroupNumbering::choose(groups::Scheme scheme)
 
 void GroupNumbering::check(groups::Scheme scheme)
 {
+    const groups::Scheme before = shown();
     item(scheme)->setChecked(true);
+    if (shown() != before) {
+        for (int i = 1; i <= 18; ++i)
+            m_headers[size_t(i)]->spokenTextsMayHaveChanged();
+        emit shownChanged();
+    }
 }
 
 std::optional<groups::Scheme> GroupNumbering::chosen() const
 {
-    if (const QAction *checked = m_group->checkedAction())
+    if (const QAction *checked = m_group ? m_group->checkedAction() : nullptr)
         for (groups::Scheme scheme : groups::kAllSchemes)
             if (item(scheme) == checked)
                 return scheme;
     return std::nullopt;
+}
+
+groups::Scheme GroupNumbering::shown() const
+{
+    return chosen().value_or(groups::Scheme::CAS);
 }
 
 bool GroupNumbering::romanGroupEight() const

@@ -33,9 +33,16 @@ public:
     void check(groups::Scheme scheme);
     // The scheme whose item is checked, if any.
     std::optional<groups::Scheme> chosen() const;
+    // The scheme the headers show: the chosen one, or with none chosen CAS, whose captions the
+    // headers have as designed.
+    groups::Scheme shown() const;
     // Whether the headers 8 to 10 stand for the one Roman group VIII (CAS and the old IUPAC
     // numbering), rather than for three groups of their own (IUPAC).
     bool romanGroupEight() const;
+
+signals:
+    // The headers show another scheme: the groups are named in its words from now on.
+    void shownChanged();
 
 private:
     std::array<Label *, 19> m_headers{};

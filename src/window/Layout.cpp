@@ -76,7 +76,7 @@ void addHeaders(std::vector<ControlSpec> &rows)
         ControlSpec row{.name = "Skupina", .index = k, .left = h.left, .top = h.top, .width = 450,
                         .height = h.height, .caption = h.caption, .tip = h.tip, .transparent = true,
                         .face = "Arial", .size = 9.75, .bold = true, .align = Align::Center, .visible = true,
-                        .captionAsIs = true, .spoken = QT_TRANSLATE_NOOP("Layout", "Skupina %1")};
+                        .captionAsIs = true}; // read as their group (GroupNumbering)
         if (k == 6)
             row.fore = 0x000000;
         rows.push_back(row);
@@ -265,9 +265,7 @@ void addPositionTestPanel(std::vector<ControlSpec> &rows)
                     .back = kPanelBack});
     rows.push_back({.name = "chbAct", .kind = Kind::CheckBox, .left = 3480, .top = 850, .width = 1800,
                     .height = 195, .caption = QT_TRANSLATE_NOOP("Layout", "včetně Aktinoidů"),
-                    .tip = QT_TRANSLATE_NOOP("Layout", "Vynechány jsou všechny prvky ležící za Aktiniem! (navíc "
-                                                       "tedy i Rutherdfordium až Meitnerium)"),
-                    .back = kPanelBack});
+                    .back = kPanelBack}); // its tooltip names the last element (QuizPanel)
     rows.push_back({.name = "Dobre", .left = 2280, .top = 900, .width = 315, .height = 225, .caption = "0",
                     .back = 0xAAFFAA, .face = "Arial", .size = 9, .bold = true, .align = Align::Center,
                     .captionAsIs = true, // a counter

@@ -118,6 +118,13 @@ MainWindow::MainWindow(std::vector<ModeRow> modes, Services services, QWidget *p
     m_zoom = std::make_unique<WindowZoom>(*this, m_client, menu::barFont());
     m_table = std::make_unique<TableKeys>(*this);
     connect(m_modes.get(), &ModeController::modeStarted, this, &MainWindow::modeStarted);
+    // What an ended mode had still to say is not said in the next one (a game's next mass).
+    connect(m_modes.get(), &ModeController::modeEnded, this, [this] { m_announcer->forget(); });
+    connect(m_modes.get(), &ModeController::startRefused, this, &MainWindow::modeRefused);
+    connect(m_numbering.get(), &GroupNumbering::shownChanged, this, [this] {
+        for (int n = 1; n <= catalogue::elementCount(); ++n)
+            m_cells[size_t(n)]->spokenTextsMayHaveChanged();
+    });
     menu::build(*this);
     m_logItem = menuBar()->findChild<QAction *>(QStringLiteral("mnuLog"));
     m_elementsItem = menuBar()->findChild<QAction *>(QStringLiteral("mnuPrvky"));
@@ -180,7 +187,7 @@ void MainWindow::adoptCell(int n)
     if (n > 0) {
         // A cell of the table, which the keyboard reaches; what the active mode shows of its
         // element is its description.
-        cell->setSpokenName(spoken::cellRule(n));
+        cell->setSpokenName(spoken::cellRule(n, [this] { return groupsShown(); }));
         cell->setSpokenRole(QAccessible::Cell);
         cell->setKeyboardReaches(true);
         cell->setSpokenDescription([this, n](const Label &) {
@@ -384,6 +391,25 @@ void MainWindow::modeStarted(int mode, bool again)
     m_table->modeStarted();
     putFocusOnBlank();
     m_announcer->tellFocusFirst(m_blank);
+}
+
+groups::Scheme MainWindow::groupsShown() const
+{
+    return m_numbering ? m_numbering->shown() : groups::Scheme::CAS;
+}
+
+QString MainWindow::spokenPlace(int number) const
+{
+    return spoken::place(number, groupsShown());
+}
+
+// A mode chosen from the menu does not start while another's guard shows: a screen reader hears
+// why, after the focus it comes back to.
+void MainWindow::modeRefused(int guarding)
+{
+    if (QWidget *focus = focusWidget()) // the window's, while a menu still has the keyboard
+        m_announcer->tellFocusFirst(focus);
+    announce(m_modes->spokenGuard(guarding));
 }
 
 bool MainWindow::logEnabled() const

@@ -113,6 +113,7 @@ public:
     qint64 steadyMs() override { return m_services.steadyMs(); }
     void focusBlank() override;
     void announce(const QString &text) override;
+    QString spokenPlace(int number) const override;
     bool logEnabled() const override;
     bool activeModeHas(ModeTrait trait) const override;
     TickTimer &timer() override;
@@ -143,8 +144,12 @@ private:
     void placeCreditLine();
     // A quick second click on a cell.
     void cellDoubleClicked(int index);
+    // The numbering the group headers show.
+    groups::Scheme groupsShown() const;
     // A mode has started: the box where the keys go says which, and takes the focus.
     void modeStarted(int mode, bool again);
+    // A mode was refused while the guard of mode `guarding` shows.
+    void modeRefused(int guarding);
     // The keys part of the event filter: true when the event ends there.
     bool keyEvent(QWidget *watched, QKeyEvent *event);
     // The focus to Blank, wherever it is (the design's Blank.SetFocus).

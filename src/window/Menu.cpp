@@ -1,11 +1,13 @@
 #include "window/Menu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <map>
 
+#include "toolkit/Accessible.h"
 #include "window/FontsColours.h"
 #include "window/GroupNumbering.h"
 #include "window/MainWindow.h"
@@ -77,6 +79,31 @@ bool switchedOn(const QAction *item)
     return true;
 }
 
+// The eye sees a check mark come or go in a menu that closes; a screen reader hears what changed:
+// "118 prvků zapnuto", "Označení skupin: IUPAC". An item that changed is read afresh next time,
+// with its new state.
+void confirmChecks(MainWindow &window, QMenuBar *bar)
+{
+    for (QAction *item : bar->findChildren<QAction *>()) {
+        if (!item->isCheckable())
+            continue;
+        QObject::connect(item, &QAction::toggled, item, [item] { accessible::renew(item); });
+        QObject::connect(item, &QAction::triggered, &window, [&window, item] {
+            const QString name = accessible::withoutMnemonic(item->text());
+            const QActionGroup *group = item->actionGroup();
+            if (group && group->isExclusive()) {
+                const auto *menu = qobject_cast<const QMenu *>(group->parent());
+                window.announce(QCoreApplication::translate("Menu", "%1: %2")
+                                    .arg(menu ? accessible::withoutMnemonic(menu->title()) : QString(), name));
+            } else {
+                window.announce((item->isChecked() ? QCoreApplication::translate("Menu", "%1 zapnuto")
+                                                   : QCoreApplication::translate("Menu", "%1 vypnuto"))
+                                    .arg(name));
+            }
+        });
+    }
+}
+
 } // namespace
 
 QFont barFont()
@@ -116,6 +143,7 @@ void build(MainWindow &window)
         action->setObjectName(QString::fromLatin1(row.name));
     }
     window.modes().findDisabledItems(bar);
+    confirmChecks(window, bar);
 }
 
 } // namespace menu

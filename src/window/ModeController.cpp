@@ -90,12 +90,20 @@ QString ModeController::spokenKeys(ModeId m) const
     return QCoreApplication::translate("Modes", row(m).spokenKeys);
 }
 
+QString ModeController::spokenGuard(ModeId guarding) const
+{
+    const char *text = row(guarding).guardSpoken;
+    return text ? QCoreApplication::translate("Modes", text) : QString();
+}
+
 void ModeController::start(ModeId m)
 {
     // A guard control on screen lets no other mode start.
     for (ModeId other = 0; other < count(); ++other)
-        if (other != m && m_modes[size_t(other)].guard && m_modes[size_t(other)].guard->isVisible())
+        if (other != m && m_modes[size_t(other)].guard && m_modes[size_t(other)].guard->isVisible()) {
+            emit startRefused(other);
             return;
+        }
     Slot &mode = m_modes[size_t(m)];
     const bool again = isActive(m);
     mode.unit->prepare();

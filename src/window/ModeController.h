@@ -59,10 +59,14 @@ public:
     // What a screen reader says of a mode (ModeRow::spokenName, spokenKeys), translated.
     QString spokenName(ModeId m) const;
     QString spokenKeys(ModeId m) const;
+    // Why a mode cannot start while `guarding`'s guard shows, and what to do (ModeRow::guardSpoken).
+    QString spokenGuard(ModeId guarding) const;
     // The active mode, or -1.
     ModeId active() const;
 
 signals:
+    // A start was refused: the guard of mode `guarding` shows.
+    void startRefused(ModeId guarding);
     // A mode's ending routine has run.
     void modeEnded(ModeId mode);
     // A mode's start handler has run to its end; `again` when the mode was active before (the

@@ -72,6 +72,9 @@ public:
     // the focus is not (a verdict, a result). Said once the action is over, with whatever else it
     // says.
     virtual void announce(const QString &text) = 0;
+    // Where element `number` stands, as a screen reader says it in the words of the group headers
+    // shown: "perioda 3, skupina 8 A".
+    virtual QString spokenPlace(int number) const = 0;
     // The "Log testu" switch.
     virtual bool logEnabled() const = 0;
     // Whether an active mode has `trait`.

@@ -47,6 +47,9 @@ struct ModeRow {
     // not named here are ended after these, in table order, when their menu item is disabled.
     std::vector<ModeEnding> endings;
     const char *guard; // design name of a control that, while visible, lets no other mode start
+    // What a screen reader is told when the guard keeps another mode from starting: why, and what
+    // to do; marked for translation in the context "Modes".
+    const char *guardSpoken = nullptr;
     ModeTraits traits;
     // What a screen reader says of the mode where the keys go (the box Blank): its name and what
     // the keys do there, marked for translation in the context "Modes".

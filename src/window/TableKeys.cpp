@@ -35,6 +35,19 @@ bool clicksTheCell(const QKeyEvent &event)
 
 } // namespace
 
+QString TableKeys::noCellText(table::Step step)
+{
+    switch (step) {
+    case table::Step::Left: return tr("Vlevo už žádné políčko není");
+    case table::Step::Right: return tr("Vpravo už žádné políčko není");
+    case table::Step::Up: return tr("Nahoře už žádné políčko není");
+    case table::Step::Down: return tr("Dole už žádné políčko není");
+    case table::Step::RowStart: return tr("Toto je první políčko řádku");
+    case table::Step::RowEnd: return tr("Toto je poslední políčko řádku");
+    }
+    return {};
+}
+
 TableKeys::TableKeys(ModeHost &host) : m_host(host)
 {
     setStop(1);
@@ -60,8 +73,15 @@ bool TableKeys::keyPressed(int index, const QKeyEvent &event)
     if (!walkAllowed())
         return false;
     if (const std::optional<table::Step> step = stepOf(event)) {
-        if (const int to = table::neighbour(index, *step))
+        if (const int to = table::neighbour(index, *step)) {
             moveTo(to);
+            m_stopped = false;
+        } else if (!event.isAutoRepeat() || !m_stopped) {
+            // The eye sees the edge of the table; a screen reader hears that the step went
+            // nowhere, once for a key held down.
+            m_host.announce(noCellText(*step));
+            m_stopped = true;
+        }
         m_walking = true;
         showMark();
         return true;

@@ -1,5 +1,9 @@
 #pragma once
+#include <QCoreApplication>
+#include <QString>
 #include <qnamespace.h>
+
+#include "window/TableGeometry.h"
 
 class Label;
 class ModeHost;
@@ -17,6 +21,7 @@ class QObject;
 // as cells join the table and leave it.
 class TableKeys
 {
+    Q_DECLARE_TR_FUNCTIONS(TableKeys)
 public:
     explicit TableKeys(ModeHost &host);
 
@@ -44,8 +49,11 @@ private:
     void moveTo(int index);
     void setStop(int index);
     void showMark();
+    // What a screen reader hears when `step` finds no cell: "Vlevo už žádné políčko není".
+    static QString noCellText(table::Step step);
 
     ModeHost &m_host;
     int m_stop = 0;         // the cell the Tab key stops at
     bool m_walking = false; // the keyboard went into the table (Tab, an arrow key) and is there
+    bool m_stopped = false; // the last step found no cell
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Listens on the accessibility bus as a screen reader does and prints what it would speak of a
 # program, one line per event, tab-separated:
-#   focus  ROLE  NAME  DESCRIPTION   an object took the focus (Orca reads it)
+#   focus  ROLE  NAME  DESCRIPTION  [checked]   an object took the focus (Orca reads it, and
+#                                               "zaškrtnuto" where it is checked)
 #   said   NAME                      a notification showed (Orca speaks it as it comes)
 # and "ready" once it listens. Python, because the client side of AT-SPI that screen readers
 # use (libatspi, through pyatspi as Orca uses it) has a binding for Python only in Debian; Qt
@@ -20,7 +21,8 @@ def focused(event):
         return
     try:
         source = event.source
-        out("focus", source.getRoleName(), source.name, source.description)
+        checked = source.getState().contains(pyatspi.STATE_CHECKED)
+        out("focus", source.getRoleName(), source.name, source.description, "checked" if checked else "")
     except Exception:  # the object went away meanwhile
         pass
 

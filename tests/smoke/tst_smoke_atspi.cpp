@@ -188,12 +188,11 @@ public:
         }
     }
 
-    // Tabs until an object whose name matches `name` has the focus. After each Tab the last focus
-    // heard counts: a focus the program told before (when the mode started) may come first.
-    QString tabTo(const QRegularExpression &name, QStringList *fields = nullptr)
+    // Presses `key` until an object whose name matches `name` has the focus, as tabTo does.
+    QString moveTo(const QString &key, const QRegularExpression &name, QStringList *fields = nullptr)
     {
         for (int i = 0; i < 80; ++i) {
-            if (QString why = keys({QStringLiteral("Tab")}); !why.isEmpty())
+            if (QString why = keys({key}); !why.isEmpty())
                 return why;
             // A focus not heard is passed over: the program tells a listener only once it has
             // learnt of it through the bus, a moment after the listener started.
@@ -208,7 +207,14 @@ public:
                 return {};
             }
         }
-        return QStringLiteral("Tab never reached ") + name.pattern();
+        return key + QStringLiteral(" never reached ") + name.pattern();
+    }
+
+    // Tabs until an object whose name matches `name` has the focus. After each Tab the last focus
+    // heard counts: a focus the program told before (when the mode started) may come first.
+    QString tabTo(const QRegularExpression &name, QStringList *fields = nullptr)
+    {
+        return moveTo(QStringLiteral("Tab"), name, fields);
     }
 
 private:
@@ -321,9 +327,10 @@ private slots:
     }
 
     // Every mode by keyboard alone, as a screen reader hears it: the names view's search and
-    // arrows, water and the keypad in the calculator, a question and its verdict in the position
-    // test, the identification game started, an oxidation number's elements. Each mode is the
-    // one the program starts in (the settings file's Stav), as a user who left it there finds it.
+    // arrows and a switch of the menu, water and the keypad in the calculator, a question and its
+    // verdict in the position test, the identification game started (after a refused change of
+    // mode), an oxidation number's elements. Each mode is the one the program starts in (the
+    // settings file's Stav), as a user who left it there finds it.
     void keyboardAsAScreenReaderHearsIt_data()
     {
         QTest::addColumn<QByteArray>("stav");
@@ -373,6 +380,21 @@ private slots:
             keys({"Right"});
             why = s.waitFor(QStringLiteral("focus"), exactly(QStringLiteral("Kobalt, Co, 27")));
             QVERIFY2(why.isEmpty(), qPrintable(why));
+            // A switch of the menu reads with its state either way, and its change is said.
+            keys({"alt+s"});
+            why = s.moveTo(QStringLiteral("Down"), re(QStringLiteral("^Log testu")), &f);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+            QCOMPARE(f.mid(2, 1) + f.mid(4, 1), (QStringList{QStringLiteral("Log testu, nezaškrtnuto"), QString()}));
+            keys({"Return"});
+            why = s.waitFor(QStringLiteral("said"), exactly(QStringLiteral("Log testu zapnuto")));
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+            keys({"alt+s"});
+            why = s.moveTo(QStringLiteral("Down"), re(QStringLiteral("^Log testu")), &f);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+            QCOMPARE(f.mid(2, 1) + f.mid(4, 1), (QStringList{QStringLiteral("Log testu"), QStringLiteral("checked")}));
+            keys({"Return"}); // off again, and the menu closed for certain before the next key
+            why = s.waitFor(QStringLiteral("said"), exactly(QStringLiteral("Log testu vypnuto")));
+            QVERIFY2(why.isEmpty(), qPrintable(why));
             // Another mode from the menu by its key: the box of the keys is read with the new
             // mode's name (a reader that kept the old one would say "Názvy prvků"), and the keys
             // go on reaching the window: Tab goes into the table, to cobalt, where it left.
@@ -387,6 +409,9 @@ private slots:
             // keypad by Tab and Space.
             why = s.tabTo(exactly(QStringLiteral("Vodík, H, 1")));
             QVERIFY2(why.isEmpty(), qPrintable(why));
+            keys({"Left"}); // the table's edge: no cell that way
+            why = s.waitFor(QStringLiteral("said"), exactly(QStringLiteral("Vlevo už žádné políčko není")));
+            QVERIFY2(why.isEmpty(), qPrintable(why));
             keys({"Return", "Return", "Down", "Right", "Right", "Right", "Right", "Right", "Return"});
             why = s.waitFor(QStringLiteral("said"), exactly(QStringLiteral("Vzorec H2O, 18,015280")));
             QVERIFY2(why.isEmpty(), qPrintable(why));
@@ -396,16 +421,26 @@ private slots:
             why = s.waitFor(QStringLiteral("said"), exactly(QStringLiteral("Vzorec H2O3, 50,014080")));
             QVERIFY2(why.isEmpty(), qPrintable(why));
         } else if (stav == "Test Pozice") {
-            // A hidden cell reached by Tab says only its place; Enter answers, and the verdict is
-            // said with the counters and the next question.
-            why = s.tabTo(re(QStringLiteral("^Skrytý prvek, perioda 1, skupina 1$")));
+            // A hidden cell reached by Tab says only its place, its group as the headers show it;
+            // Enter answers, and the verdict is said with the counters, after a wrong answer
+            // where the right cell was, and the next question.
+            why = s.tabTo(re(QStringLiteral("^Skrytý prvek, perioda 1, skupina 1 A$")));
             QVERIFY2(why.isEmpty(), qPrintable(why));
             keys({"Return"});
             why = s.waitFor(QStringLiteral("said"),
-                            re(QStringLiteral("^(Správně, správně 1, špatně 0|Špatně, správně 0, špatně 1)\\. "
-                                              "Hledaný prvek: [A-Z][a-z]?$")));
+                            re(QStringLiteral("^(Správně, správně 1, špatně 0|Špatně, správně 0, špatně 1\\. Správně je "
+                                              "[^,]+, perioda \\d, (skupina \\d A|skupina \\d B|(lanthanoidy|aktinoidy), "
+                                              "\\d+\\. místo))\\. Hledaný prvek: [A-Z][a-z]?$")));
             QVERIFY2(why.isEmpty(), qPrintable(why));
         } else if (stav.startsWith("Test ")) {
+            // While the television shows no other mode starts, and a reader hears why.
+            keys({"alt+n"});
+            why = s.waitFor(QStringLiteral("said"), re(QStringLiteral("^Režim nelze přepnout, dokud se ukazuje televize\\. "
+                                                                     "Nejprve spusťte hru klávesou Enter")));
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+            // The menu bar may keep the keyboard after Alt (nothing took the focus): Escape
+            // leaves it, as a user would.
+            keys({"Escape"});
             // Enter in the name box starts the game; the mass asked is said.
             why = s.tabTo(exactly(QStringLiteral("Název prvku")));
             QVERIFY2(why.isEmpty(), qPrintable(why));
@@ -413,12 +448,13 @@ private slots:
             why = s.waitFor(QStringLiteral("said"), re(QStringLiteral("^Atomová relativní hmotnost: \\d+,\\d+$")));
             QVERIFY2(why.isEmpty(), qPrintable(why));
         } else {
-            // "+ 7" says its elements, as its description and when pressed.
+            // "+ 7" says its elements by name, with their symbols in its description.
             why = s.tabTo(exactly(QStringLiteral("Oxidační číslo + 7")), &f);
             QVERIFY2(why.isEmpty(), qPrintable(why));
-            QCOMPARE(f.value(3), QStringLiteral("+ 7: Cl, Mn, Br, Tc, I, Re (At)"));
+            QCOMPARE(f.value(3), QStringLiteral("chlor Cl, mangan Mn, brom Br, technecium Tc, jod I, rhenium Re; neběžně astat At"));
             keys({"space"});
-            why = s.waitFor(QStringLiteral("said"), exactly(QStringLiteral("+ 7: Cl, Mn, Br, Tc, I, Re (At)")));
+            why = s.waitFor(QStringLiteral("said"),
+                            exactly(QStringLiteral("+ 7: chlor, mangan, brom, technecium, jod, rhenium; neběžně astat")));
             QVERIFY2(why.isEmpty(), qPrintable(why));
         }
     }

@@ -1,4 +1,5 @@
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -16,8 +17,9 @@
 #include <unistd.h>
 
 // The end of a session, tried on the installed program as a separate process on an X server of
-// the test's own, with a Czech locale: the signals a session ends programs with, a real XSMP
-// session manager logging off, the X server going away, and a save cut short by a kill. Each
+// the test's own, with a Czech locale: the signals a session ends programs with (a second one
+// sent while the save is held open), a real XSMP session manager logging off, the X server going
+// away, and a save cut short by a kill. Each
 // run first changes two settings a teacher cares about with --click: "Log testu" on and the
 // window at 125 %, which shows from outside when the clicks are done.
 namespace {
@@ -114,6 +116,34 @@ public:
 
     // The X server goes away, as when an X session ends without a session manager.
     void stopServer() { stop(m_server); }
+
+    // Arms the program's test hook: the program started next stops at `point` of a save and
+    // goes on when release() is called.
+    QString holdAt(const char *point)
+    {
+        QFile armed(m_dir.filePath(QStringLiteral("hold/")) + QLatin1String(point));
+        if (!QDir(m_dir.path()).mkpath(QStringLiteral("hold")) || !armed.open(QIODevice::WriteOnly))
+            return QStringLiteral("cannot arm the hold");
+        m_environment.insert(QStringLiteral("ALKEMO_TEST_HOLD"), m_dir.filePath(QStringLiteral("hold")));
+        return {};
+    }
+
+    // Waits until the program stops at `point`.
+    QString waitForHold(const char *point)
+    {
+        const QString held = m_dir.filePath(QStringLiteral("hold/")) + QLatin1String(point) + QStringLiteral(".held");
+        const QDeadlineTimer deadline(kReactMs);
+        while (!QFileInfo::exists(held)) {
+            if (programEnded())
+                return failure(QStringLiteral("the program ended (%1) before it reached %2").arg(exitText(), QLatin1String(point)));
+            if (deadline.hasExpired())
+                return failure(QStringLiteral("the program did not reach %1").arg(QLatin1String(point)));
+            QThread::msleep(10);
+        }
+        return {};
+    }
+
+    void release(const char *point) { QFile::remove(m_dir.filePath(QStringLiteral("hold/")) + QLatin1String(point)); }
 
     // Our small XSMP session manager; the program started after it joins its session.
     QString startSessionManager()
@@ -336,6 +366,41 @@ private slots:
         QCOMPARE(d.entries(), QStringList{"Alkemo.ini"});
     }
 
+    void secondSignalDuringTheSave_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("SIGTERM, then SIGHUP (systemd ending a session)") << int(SIGTERM) << int(SIGHUP);
+        QTest::newRow("SIGHUP, then SIGTERM") << int(SIGHUP) << int(SIGTERM);
+        QTest::newRow("SIGTERM twice (some desktops)") << int(SIGTERM) << int(SIGTERM);
+    }
+
+    // A second signal that comes while the settings are being saved waits for the save: the
+    // save is held, by the program's test hook, at its most fragile moment, the new file written
+    // beside the old and about to take its place, and the second signal is sent then. The
+    // settings are saved all the same, nothing is left beside them, and the program ends well.
+    void secondSignalDuringTheSave()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        Desktop d;
+        CHECK(d.startServer());
+        CHECK(d.holdAt("replacing"));
+        Writes writes(d.dir());
+        CHECK(d.startProgram(kChanges));
+        CHECK(d.waitForTheChanges());
+        d.signal(first);
+        CHECK(d.waitForHold("replacing"));
+        d.signal(second);
+        d.release("replacing");
+        CHECK(d.waitForEnd(0));
+        const QByteArray saved = d.settings();
+        QVERIFY2(saved.contains(kLogLine) && saved.endsWith(kZoomEnd), saved.constData());
+        QCOMPARE(saved.count("\r\n"), 14);
+        QCOMPARE(writes.of("Alkemo.ini"), 1);
+        QCOMPARE(d.entries(), QStringList{"Alkemo.ini"});
+    }
+
     void loggingOff_data()
     {
         QTest::addColumn<bool>("calledOff");
@@ -394,8 +459,8 @@ private slots:
     }
 
     // A save cut short by a kill (here the kernel's, for a file grown past the limit; a power
-    // cut does the same) leaves the settings file as it was and at most one temporary file
-    // beside it, however often it happens; the next save that ends well leaves none.
+    // cut does the same) leaves the settings file as it was and at most one temporary file and
+    // one lock beside it, however often it happens; the next save that ends well leaves none.
     void saveCutShortByAKill()
     {
         Desktop d;
@@ -411,7 +476,11 @@ private slots:
             d.signal(SIGTERM);
             CHECK(d.waitForEnd(0, true));
             QCOMPARE(d.settings(), old);
-            QVERIFY2(d.entries().size() <= 2, qPrintable(d.entries().join(", ")));
+            // At most the temporary file and the lock of the save that was cut short.
+            QStringList left = d.entries();
+            left.removeOne(QStringLiteral("Alkemo.ini.tmp"));
+            left.removeOne(QStringLiteral("Alkemo.ini.lock"));
+            QVERIFY2(left == QStringList{"Alkemo.ini"}, qPrintable(d.entries().join(", ")));
         }
         CHECK(d.startProgram(kChanges));
         CHECK(d.waitForTheChanges());

@@ -279,10 +279,12 @@ public:
 
     QString path(const QString &name) const { return QDir(m_cwd).filePath(name); }
 
-    // alkemo.exe (or any Windows program) under Wine.
-    QString startWindows(const QStringList &args, bool waitForWindow = true)
+    // alkemo.exe (or any Windows program) under Wine, with `more` in its environment.
+    QString startWindows(const QStringList &args, bool waitForWindow = true, const QProcessEnvironment &more = {})
     {
-        return start(g_wine->loader(), args, g_wine->environment(), waitForWindow);
+        QProcessEnvironment env = g_wine->environment();
+        env.insert(more);
+        return start(g_wine->loader(), args, env, waitForWindow);
     }
 
     // A program started the way Windows starts a shortcut (Wine's "start"), which ends at once
@@ -494,6 +496,39 @@ private:
     QSize m_size;
     int m_menuBarHeight = 0;
     bool m_launcher = false;
+};
+
+// The program's test hook in a folder of the test's own: the program stops at the points armed
+// there and goes on when the test releases them.
+class Hold
+{
+public:
+    // Arms `point`.
+    bool arm(const char *point) { return writeFile(m_dir.filePath(QLatin1String(point)), {}); }
+    void release(const char *point) { QFile::remove(m_dir.filePath(QLatin1String(point))); }
+
+    // The environment that hands the hold to a Windows program, by the folder's name on Wine's
+    // drive Z:, which is the Linux root.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("ALKEMO_TEST_HOLD"), QStringLiteral("Z:") + QString(m_dir.path()).replace('/', '\\'));
+        return env;
+    }
+
+    QString waitUntilHeld(const char *point) const
+    {
+        const QDeadlineTimer deadline(kReactMs);
+        while (!QFileInfo::exists(m_dir.filePath(QLatin1String(point) + QStringLiteral(".held")))) {
+            if (deadline.hasExpired())
+                return QStringLiteral("the program did not stop at %1").arg(QLatin1String(point));
+            QThread::msleep(20);
+        }
+        return {};
+    }
+
+private:
+    QTemporaryDir m_dir;
 };
 
 // The largest difference of the two pictures, colour by colour, after each pixel is averaged
@@ -751,17 +786,29 @@ private slots:
         CHECK(s.waitForNormalExit());
     }
 
+    void settingsAreWrittenAsTheLinuxBuildWritesThem_data()
+    {
+        QTest::addColumn<QByteArray>("font");  // the font's name as the file holds it
+        QTest::addColumn<QByteArray>("start"); // what precedes the lines
+        // "Písmo Ř" in Windows-1250 with the byte 0x81, which has no letter.
+        QTest::newRow("Windows-1250") << QByteArray("P\xEDsmo\x81 \xD8") << QByteArray();
+        // "Písmo Ř" as Notepad saves it, in UTF-8 with a byte order mark.
+        QTest::newRow("Notepad's UTF-8") << QByteArray("P\xC3\xADsmo \xC5\x98") << QByteArray("\xEF\xBB\xBF");
+    }
+
     // The same settings give the same bytes from both builds: Windows-1250 with CR LF, the
-    // bytes without a letter kept, Czech booleans read, every line in the design's order.
+    // bytes without a letter kept, Czech booleans read, every line in the design's order; a file
+    // Notepad saved in UTF-8 is read as such and written in Windows-1250.
     void settingsAreWrittenAsTheLinuxBuildWritesThem()
     {
-        // "Písmo Ř" in Windows-1250 with the byte 0x81, which has no letter.
-        const QByteArray font = "P\xEDsmo\x81 \xD8";
-        const QByteArray given = "Skupiny: IUPAC_old\r\nStav: Mr\r\nFont: " + font
+        QFETCH(QByteArray, font);
+        QFETCH(QByteArray, start);
+        const QByteArray given = start + "Skupiny: IUPAC_old\r\nStav: Mr\r\nFont: " + font
                                  + "\r\nSize: 9\r\nBold: Pravda\r\nItalic: True\r\nBgrS: 8454016\r\nBgr: 16777152\r\n"
                                    "Log: Pravda\r\nZoom: 125\r\n";
         // The defaults of the other lines, from the design's table.
-        const QByteArray expected = "Stav: Mr\r\nFont: " + font
+        const QByteArray written = start.isEmpty() ? font : QByteArray("P\xEDsmo \xD8");
+        const QByteArray expected = "Stav: Mr\r\nFont: " + written
                                     + "\r\nSize: 9\r\nBold: True\r\nItalic: True\r\nBgrS: 8454016\r\nBgrA: 8421631\r\n"
                                       "BgrT: 12632319\r\nBgr: 16777152\r\nFontColor: 0\r\nFontColorZn: 0\r\nLog: True\r\n"
                                       "Skupiny: IUPAC_old\r\nZoom: 125\r\n";
@@ -797,6 +844,35 @@ private slots:
         CHECK(g_wine->tool(QStringLiteral("xdotool"), {"key", "Return"}));
         CHECK(s.waitForNormalExit());
         QVERIFY(QFileInfo(s.path(QStringLiteral("Alkemo.ini"))).isDir());
+    }
+
+    // Two instances in one folder: while one saves, the other starts and has Alkemo.ini open for
+    // reading. Windows refuses to replace a file another program has open; the save tries again,
+    // and once the reader has closed the file it replaces it, with no message. Each instance is
+    // held by the program's test hook at the moments that matter.
+    void replacingAFileAnotherInstanceReads()
+    {
+        Hold saverHold, readerHold;
+        QVERIFY(saverHold.arm("replacing") && saverHold.arm("refused") && readerHold.arm("reading"));
+        Session saver;
+        QVERIFY(writeFile(saver.path(QStringLiteral("Alkemo.ini")), "Stav: Eln\r\n"));
+        CHECK(saver.startWindows({windowsBuild(QStringLiteral("alkemo.exe")), "--click", "mnuIUPAC_old"}, true,
+                                 saverHold.environment()));
+        CHECK(saver.askToClose());
+        CHECK(saverHold.waitUntilHeld("replacing"));
+
+        Session reader(saver.path(QString()));
+        CHECK(reader.startWindows({windowsBuild(QStringLiteral("alkemo.exe"))}, false, readerHold.environment()));
+        CHECK(readerHold.waitUntilHeld("reading"));
+        saverHold.release("replacing");
+        CHECK(saverHold.waitUntilHeld("refused"));
+        readerHold.release("reading");
+        saverHold.release("refused");
+        CHECK(saver.waitForNormalExit());
+        const QByteArray saved = readFile(saver.path(QStringLiteral("Alkemo.ini")));
+        QVERIFY2(saved.startsWith("Stav: Eln\r\n") && saved.endsWith("\r\nSkupiny: IUPAC_old\r\n"), saved.constData());
+        QCOMPARE(QDir(saver.path(QString())).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{"Alkemo.ini"});
     }
 
     // The about window's links go to the shell's "open", as on Windows, which starts the

@@ -30,6 +30,12 @@
     return;
   }
 
+  // Qt's web platform draws at the device's pixel ratio times the page's scale where that is
+  // below 1, and then draws the window's picture at the wrong size: a phone held upright shows
+  // the page scaled down to fit the window (app/web/PageWindowSize.cpp). Without the visual
+  // viewport it keeps the device's ratio, and the browser scales the picture as the page.
+  Object.defineProperty(window, 'visualViewport', { value: undefined, configurable: true });
+
   // The page's clock when the window was first painted, for the benchmark and the tests.
   window.addEventListener('alkemo-painted', function () { window.alkemoPainted = performance.now(); });
 

@@ -4,14 +4,12 @@
 // one Alkemo.ini keeps, as on the desktop. On a phone held upright, narrower than the window at
 // 100 %, the page is laid out as wide as that window and the browser shows it scaled down to the
 // phone's width.
-#include <QApplication>
-#include <QEvent>
 #include <QScreen>
 #include <emscripten.h>
 
+#include "app/web/WindowShown.h"
 #include "core/Zoom.h"
 #include "toolkit/Twips.h"
-#include "window/MainWindow.h"
 #include "window/WindowZoom.h"
 
 namespace {
@@ -46,32 +44,15 @@ void fitThePage(MainWindow &window)
     window.resize(window.sizeHint());
 }
 
-// Waits for the main window to be shown, then follows the page's size.
-class PageWindowSize : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *window = qobject_cast<MainWindow *>(watched);
-        if (event->type() != QEvent::Show || !window)
-            return false;
-        QCoreApplication::instance()->removeEventFilter(this);
-        // Queued: after the window's own answer to the change, which shows the chosen size.
-        if (QScreen *page = window->screen())
-            connect(page, &QScreen::availableGeometryChanged, window, [window] { fitThePage(*window); },
-                    Qt::QueuedConnection);
-        fitThePage(*window);
-        deleteLater();
-        return false;
-    }
-};
-
+// Queued: after the window's own answer to the page's change, which shows the chosen size.
 void followThePage()
 {
-    QCoreApplication::instance()->installEventFilter(new PageWindowSize(QCoreApplication::instance()));
+    page::whenWindowShown([](MainWindow &window) {
+        if (QScreen *page = window.screen())
+            QObject::connect(page, &QScreen::availableGeometryChanged, &window, [&window] { fitThePage(window); },
+                             Qt::QueuedConnection);
+        fitThePage(window);
+    });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #   qtloader.js                     Qt's loader of the program
 #   icon.svg, manifest.webmanifest  the icon, and what a browser needs to install the page as an app
 #   LICENSE                         the GPL, under which the program and its source are handed out
+#   service-worker.js               keeps the site in the browser for use offline
 # The toolchain is a static Qt 6.4.2 for WebAssembly built with Debian's emscripten,
 # qt-6.4.2-wasm-static.tar.xz, which scripts/toolchain.sh finds (../shared/web, the cache folder,
 # or where ALKEMO_WEB_TOOLCHAIN says) or else builds (about 45 minutes, once). It is unpacked into
@@ -68,6 +69,13 @@ cp "$qt/plugins/platforms/qtloader.js" "$site/"
 cp "$here/packaging/web/index.html" "$here/packaging/web/page.js" "$here/packaging/web/manifest.webmanifest" "$site/"
 cp "$here/resources/pictures/icon.svg" "$site/icon.svg"
 cp "$here/LICENSE" "$site/LICENSE"
+# The service worker keeps the site for use offline: its release is a digest of the site's files,
+# so that each build that changes anything is a new one, and it caches each of them.
+files="$(cd "$site" && ls)"
+release="$(cd "$site" && cat $files | sha256sum | cut -c1-16)"
+list="$(printf "'%s', " $files)"
+sed -e "s/@RELEASE@/$release/" -e "s|@FILES@|${list%, }|" "$here/packaging/web/service-worker.js" \
+    >"$site/service-worker.js"
 
 size=$(cd "$site" && for f in *; do gzip -9 -c "$f"; done | wc -c)
 echo "web-build: $site ($(du -sk "$site" | cut -f1) kB, $((size / 1024)) kB with gzip -9;" \

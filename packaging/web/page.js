@@ -58,4 +58,12 @@
     },
   });
   loader.loadEmscriptenModule('alkemo');
+
+  // Offline once loaded, where the browser allows a service worker: over https, or from the
+  // computer itself (localhost, 127.0.0.1).
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register('service-worker.js').catch(function (error) {
+      console.warn('Alkemo: bez práce offline (' + error + ')');
+    });
+  }
 })();

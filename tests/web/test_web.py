@@ -30,6 +30,13 @@ LARGE_PAGE = (1024, 768)
 PHONE = (360, 740)  # a phone held upright, in CSS pixels: narrower than the window at 100 %
 
 
+OPTIONS_MENU = (450, 9)  # "Nastavení" on the menu bar at 100 %
+# Two records of a position test in Alkemo.log as the desktop writes them: Windows-1250, CR LF.
+LOG = ('12.12.26 10:02:03    Skóre: 9,92    čas: 123 sec.  86,6 % správně    (Počet: 30 , Dobře:26, Špatně:4)\r\n'
+       '13.12.26 8:15:40     Skóre: 10      čas: 95 sec.   100 % správně     (Počet: 30 , Dobře:30, Špatně:0)\r\n'
+       ).encode('cp1250')
+
+
 def cell_centre(column, period):
     """Where a cell of the table stands at 100 %: a column every 32 pixels, a period every 34."""
     return 37 + 32 * (column - 1), 55 + 34 * (period - 1)
@@ -100,11 +107,12 @@ class Browser:
                 process.terminate()
                 process.wait()
 
-    def open(self, query='', reload=False):
-        """Loads the page (or reloads it) and waits for the window's first paint; how long it took."""
+    def open(self, query='', reload=False, from_cache=False):
+        """Loads the page (or reloads it, past the browser's caches unless told) and waits for the
+        window's first paint; how long it took."""
         began = time.monotonic()
         if reload:
-            self.page.send('Page.reload', ignoreCache=True)
+            self.page.send('Page.reload', ignoreCache=not from_cache)
         else:
             self.page.send('Page.navigate', url=self.url + query)
         painted = self.page.wait_for('window.alkemoPainted', timeout=90)
@@ -302,19 +310,52 @@ def main():
         @step
         def a_phone_held_upright_shows_the_window_as_wide_as_itself():
             browser.resize(*PHONE, phone=True)
-            time.sleep(2)
-            shot = browser.screenshot('phone')
-            # The window at 100 %, 605 pixels wide, shown 360 pixels wide: the corner cells' fills
-            # where that scale puts them, and the menu bar up to the screen's right edge.
-            scale = PHONE[0] / WINDOW[0]
-            for column, period in ((1, 1), (18, 1), (1, 7), (18, 6)):
-                x, y = cell_fill_point(column, period)
-                colour = shot.getpixel((round(x * scale), round(y * scale)))
-                check(max(abs(a - b) for a, b in zip(colour, CELL)) <= 8,
-                      f'cell {column}/{period} not at {scale:.3f} of its size: {colour}')
-            check(shot.getpixel((PHONE[0] - 2, 4)) == (239, 239, 239), 'the menu bar ends before the right edge')
-            browser.resize(*PAGE)
-            time.sleep(1.5)
+            try:
+                time.sleep(2)
+                shot = browser.screenshot('phone')
+                # The window at 100 %, 605 pixels wide, shown 360 pixels wide: the corner cells'
+                # fills where that scale puts them, and the menu bar up to the screen's right edge.
+                scale = PHONE[0] / WINDOW[0]
+                for column, period in ((1, 1), (18, 1), (1, 7), (18, 6)):
+                    x, y = cell_fill_point(column, period)
+                    colour = shot.getpixel((round(x * scale), round(y * scale)))
+                    check(max(abs(a - b) for a, b in zip(colour, CELL)) <= 8,
+                          f'cell {column}/{period} not at {scale:.3f} of its size: {colour}')
+                check(shot.getpixel((PHONE[0] - 2, 4)) == (239, 239, 239), 'the menu bar ends before the right edge')
+            finally:
+                browser.resize(*PAGE)
+                time.sleep(1.5)
+
+        @step
+        def the_log_downloads_as_kept():
+            browser.page.evaluate(f"localStorage.setItem('alkemo:/Alkemo.log', '{base64.b64encode(LOG).decode()}')")
+            browser.open(reload=True)
+            downloads = os.path.join(work, 'downloads')
+            os.makedirs(downloads, exist_ok=True)
+            browser.page.send('Browser.setDownloadBehavior', behavior='allow', downloadPath=downloads)
+            browser.click(*OPTIONS_MENU)
+            browser.key('ArrowUp', 'ArrowUp', virtual_key=0x26)  # the menu's last item, "Stáhnout log"
+            browser.key('Enter', 'Enter', '\r', 0x0D)
+            path = os.path.join(downloads, 'Alkemo.log')
+            end = time.monotonic() + 10
+            while not os.path.exists(path) and time.monotonic() < end:
+                time.sleep(0.2)
+            check(os.path.exists(path), f'no Alkemo.log downloaded: {os.listdir(downloads)}')
+            with open(path, 'rb') as f:
+                downloaded = f.read()
+            check(downloaded == LOG, f'the downloaded log: {downloaded!r}')
+
+        @step
+        def works_offline_once_loaded():
+            # The service worker has kept the whole site once it is active.
+            check(browser.page.evaluate('navigator.serviceWorker.ready.then(r => !!r.active)', await_promise=True),
+                  'no service worker')
+            browser.server.terminate()
+            browser.server.wait()
+            browser.open(reload=True, from_cache=True)
+            stored = browser.stored_file('Alkemo.ini')
+            compare_with_desktop(browser.screenshot('offline'), desktop_snapshot(args.alkemo, work, 'offline', stored),
+                                 'offline')
 
         @step
         def the_console_shows_no_error():
@@ -336,6 +377,7 @@ def main():
             plain.open()
             check(plain.page.evaluate('window.isSecureContext') is False, 'http://alkemo.test is a secure context')
             check(plain.page.evaluate('navigator.clipboard === undefined'), 'the clipboard API is offered')
+            check(plain.page.evaluate('navigator.serviceWorker === undefined'), 'a service worker is offered')
             compare_with_desktop(plain.screenshot('plain-start'), desktop_snapshot(args.alkemo, work, 'start'),
                                  'over plain http')
             # Without the clipboard API the copy goes through the copy event of execCommand.

@@ -100,25 +100,20 @@ if [ "$action" = web ]; then
     exit 0
 fi
 if [ "$action" = test ]; then
-    # The Windows build first, every warning an error there too. Without the toolchain it is
-    # skipped with one line saying why (also in build-windows/not-built.txt, where the Windows
-    # tests read why they skip); in CI it is required, and the toolchain is built.
-    if [ "${CI:-}" = true ]; then
-        bash "$here/scripts/windows-build.sh" -DALKEMO_WERROR=ON
-    else
-        status=0
-        bash "$here/scripts/windows-build.sh" --no-toolchain-build -DALKEMO_WERROR=ON || status=$?
-        [ "$status" -eq 0 ] || [ "$status" -eq 3 ] || exit "$status"
-    fi
-    # The browser build likewise (build-web/not-built.txt says why there is none), which the
-    # release build's web_browser then tries in headless Chromium.
-    if [ "${CI:-}" = true ]; then
-        bash "$here/scripts/web-build.sh" -DALKEMO_WERROR=ON
-    else
-        status=0
-        bash "$here/scripts/web-build.sh" --no-toolchain-build -DALKEMO_WERROR=ON || status=$?
-        [ "$status" -eq 0 ] || [ "$status" -eq 3 ] || exit "$status"
-    fi
+    # The Windows build first, then the browser's, every warning an error there too. Without its
+    # toolchain each is skipped with one line saying why (also in build-windows/not-built.txt or
+    # build-web/not-built.txt, where their tests read why they skip); in CI each is required, and
+    # its toolchain is built. tst_windows tries the one under Wine, web_browser the other in
+    # headless Chromium.
+    for cross in windows web; do
+        if [ "${CI:-}" = true ]; then
+            bash "$here/scripts/$cross-build.sh" -DALKEMO_WERROR=ON
+        else
+            status=0
+            bash "$here/scripts/$cross-build.sh" --no-toolchain-build -DALKEMO_WERROR=ON || status=$?
+            [ "$status" -eq 0 ] || [ "$status" -eq 3 ] || exit "$status"
+        fi
+    done
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${options[@]}" >/dev/null

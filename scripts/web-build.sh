@@ -26,28 +26,9 @@ if [ "${1:-}" = --no-toolchain-build ]; then
     build_toolchain=no
     shift
 fi
-mkdir -p "$out"
-# Where the toolchain was looked for, should it be missing.
-if ! source="$(bash "$here/scripts/toolchain.sh" web 2>"$out/not-built.txt")"; then
-    if [ "$build_toolchain" = no ]; then
-        why="$(cat "$out/not-built.txt")"
-        echo "Browser build skipped: $why; \`bash scripts/alkemo.sh web\` builds it (about 45 minutes)," \
-            "and CI=true requires it" | tee "$out/not-built.txt" >&2
-        exit 3
-    fi
-    source="$(bash "$here/scripts/toolchain.sh" web --build)"
-fi
-rm -f "$out/not-built.txt"
+source "$here/scripts/cross-toolchain.sh"
+unpack_toolchain web "$out" qt6-wasm "Browser build" "about 45 minutes" "$build_toolchain"
 began=$SECONDS
-
-# The toolchain, unpacked again only when the archive changes.
-qt="$out/qt6-wasm"
-stamp="$(stat -c '%s %Y' "$source") $source"
-if [ ! -x "$qt/bin/qt-cmake" ] || [ "$(cat "$out/qt6-wasm.stamp" 2>/dev/null)" != "$stamp" ]; then
-    rm -rf "$qt" "$out/qt6-wasm.stamp"
-    tar -xJf "$source" -C "$out"
-    echo "$stamp" >"$out/qt6-wasm.stamp"
-fi
 
 # Debian's emcc runs `python3 emcc.py` from PATH and its JavaScript tools with /usr/bin/node,
 # which must find Debian's node modules: another python3 or node first in PATH (pyenv,

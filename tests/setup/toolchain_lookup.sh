@@ -17,7 +17,7 @@ fail() {
 }
 
 mkdir -p "$scratch/alkemo/scripts" "$scratch/shared/windows" "$scratch/shared/web" "$scratch/cache" "$scratch/named"
-cp "$project"/scripts/{toolchain.sh,toolchain-places.sh,windows-build.sh,web-build.sh} "$scratch/alkemo/scripts/"
+cp "$project"/scripts/{toolchain.sh,toolchain-places.sh,cross-toolchain.sh,windows-build.sh,web-build.sh} "$scratch/alkemo/scripts/"
 unset ALKEMO_WINDOWS_TOOLCHAIN ALKEMO_WEB_TOOLCHAIN XDG_CACHE_HOME
 export ALKEMO_TOOLCHAINS="$scratch/cache"
 

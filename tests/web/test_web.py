@@ -69,11 +69,7 @@ class Browser:
 
     def _start(self, site, extra_flags, host):
         work = self.work
-        self.server = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), '..', '..',
-                                                                     'scripts', 'web-serve.py'),
-                                        '--port', '0', '--quiet', site], stdout=subprocess.PIPE,
-                                       stderr=subprocess.DEVNULL, text=True)
-        self.url = self.server.stdout.readline().strip()
+        self.url = self.serve(site)
         if host:  # a name of the test's own for 127.0.0.1 (--host-resolver-rules)
             self.url = self.url.replace('127.0.0.1', host)
         self.profile = tempfile.mkdtemp(dir=work, prefix='chromium-')
@@ -95,6 +91,14 @@ class Browser:
             self.page.send(f'{domain}.enable')
         self.page.send('Browser.grantPermissions', permissions=['clipboardReadWrite', 'clipboardSanitizedWrite'])
         self.resize(*PAGE)
+
+    def serve(self, site, port=0):
+        """Serves the site on 127.0.0.1 (a free port unless told); its address."""
+        self.server = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), '..', '..',
+                                                                     'scripts', 'web-serve.py'),
+                                        '--port', str(port), '--quiet', site], stdout=subprocess.PIPE,
+                                       stderr=subprocess.DEVNULL, text=True)
+        return self.server.stdout.readline().strip()
 
     def resize(self, width, height, phone=False):
         """The page's size in CSS pixels, as a browser window's inside, or as a phone's screen."""
@@ -356,6 +360,32 @@ def main():
             stored = browser.stored_file('Alkemo.ini')
             compare_with_desktop(browser.screenshot('offline'), desktop_snapshot(args.alkemo, work, 'offline', stored),
                                  'offline')
+
+        @step
+        def a_new_release_is_taken():
+            # What a new build changes: a file of the site and so the release in the service worker.
+            release = os.path.join(work, 'new-release')
+            shutil.rmtree(release, ignore_errors=True)
+            shutil.copytree(args.site, release)
+            for name, old, new in (('index.html', '<title>Alkemo</title>', '<title>Alkemo 2</title>'),
+                                   ('service-worker.js', "var RELEASE = '", "var RELEASE = '2")):
+                with open(os.path.join(release, name), encoding='utf-8') as f:
+                    text = f.read()
+                check(old in text, f'{name} has no {old}')
+                with open(os.path.join(release, name), 'w', encoding='utf-8') as f:
+                    f.write(text.replace(old, new))
+            browser.serve(release, browser.url.rstrip('/').rsplit(':', 1)[1])
+            # The visit finds the new service worker, which takes over and leaves its cache alone.
+            browser.open(reload=True, from_cache=True)
+            end = time.monotonic() + 60
+            while time.monotonic() < end:
+                caches = browser.page.evaluate('caches.keys()', await_promise=True)
+                if len(caches) == 1 and caches[0].startswith('alkemo-2'):
+                    break
+                time.sleep(0.5)
+            check(len(caches) == 1 and caches[0].startswith('alkemo-2'), f'the caches: {caches}')
+            browser.open(reload=True, from_cache=True)
+            check(browser.page.evaluate('document.title') == 'Alkemo 2', 'the old release is served')
 
         @step
         def the_console_shows_no_error():

@@ -10,7 +10,7 @@
 # Debian's sources come through apt, which checks them against Debian's signed index, from a
 # deb-src entry of this script's own in a private apt state under WORKDIR/apt: stock Debian images
 # have no deb-src entry, and the system's apt is neither changed nor locked. An archive found in a
-# folder must have one of the SHA-256 sums below. The README's table names every input.
+# folder must have one of the SHA-256 sums below. docs/windows.md names every input.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 source "$here/scripts/toolchain-places.sh"

@@ -29,7 +29,7 @@ struct Row {
     void (*chosen)(MainWindow &) = nullptr;
     bool checkable = false; // a switch the toolkit checks and unchecks itself
     void (*fill)(MainWindow &, QMenu *) = nullptr;
-    bool separatorBefore = false;
+    bool separatorBefore = false; // a line above the item in its menu
 };
 
 const Row kRows[] = {

@@ -251,7 +251,7 @@ void drawPage(QPainter &p, const QSizeF &pageMm, const Request &request, Page pa
         QStringList entries;
         for (size_t i = 0; i < asked.size(); ++i)
             entries << QStringLiteral("%1. %2").arg(i + 1).arg(askedName(asked[i], request.names));
-        drawList(p, gap.adjusted(0, headingHeight, 0, 0), entries, 11 * f);
+        drawList(p, gap.adjusted(0, headingHeight, 0, 0), entries, 13 * f);
     }
 }
 

@@ -4,7 +4,9 @@
 # interactions against a bare Qt window ("bench", on the display or on an Xvfb it starts).
 # "windows" instead cross-builds the Windows program, its ZIP and its installer in build-windows/
 # (scripts/windows-build.sh; scripts/toolchain.sh finds the toolchain in ../shared/windows or the
-# cache folder, or builds it there, about an hour once).
+# cache folder, or builds it there, about an hour once). "web" builds the browser's site in
+# build-web/site/ (scripts/web-build.sh; the toolchain is found the same way, or built in about 45
+# minutes); "web serve" builds it and serves it on 127.0.0.1.
 #
 # "run" builds the program and its install files only (BUILD_TESTING off), without the packages
 # only the tests need; a compiler warning is shown but stops nothing. "test" builds everything,
@@ -16,7 +18,8 @@
 # Before all that it makes the Windows build, which the release build's tests try under Wine
 # (label "windows"); without the toolchain only that part is skipped, with one line saying why,
 # except in CI, where it is required: the toolchain is built (about an hour, once) and a failure
-# fails the run. Nothing but the packages listed here, and those a toolchain's recipe lists when
+# fails the run. The browser build is made the same way and tried in headless Chromium (label
+# "web"). Nothing but the packages listed here, and those a toolchain's recipe lists when
 # one is built, is installed on this machine (apt waits for another apt at work:
 # scripts/install-packages.sh).
 #
@@ -50,6 +53,13 @@ test_packages=(xvfb xdotool xclip libx11-dev libxtst-dev libxfixes-dev libsm-dev
 # for the icon come with the packages above). Its tests run it under Wine, which loads the X
 # libraries it draws, reads input and the clipboard with, and read windows with x11-utils' xprop.
 windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix ninja-build nsis xz-utils)
+# The browser build: Debian's emscripten (with its clang, lld, binaryen and node), Ninja, the
+# font built into the page (fonts-liberation above) and Qt's Czech translation; serving it for a
+# try is Python's own web server.
+web_packages=(emscripten ninja-build xz-utils python3)
+# Its test serves the site and drives Debian's headless Chromium over the DevTools protocol with a
+# client of its own, comparing pictures with python3-pil.
+web_test_packages=(chromium python3-pil)
 windows_test_packages=(wine64 x11-utils libxcursor1 libxi6 libxrandr2 libxrender1 libxinerama1 libxcomposite1
                        libxfixes3 libxxf86vm1)
 # How each command configures build/: only "test" makes warnings errors.
@@ -57,17 +67,21 @@ case "$action" in
 run) options=(-DBUILD_TESTING=OFF -DALKEMO_WERROR=OFF) ;;
 test)
     options=(-DBUILD_TESTING=ON -DALKEMO_WERROR=ON)
-    packages+=("${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}")
+    packages+=("${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}" "${web_packages[@]}"
+               "${web_test_packages[@]}")
     ;;
 windows)
     packages+=("${windows_packages[@]}")
+    ;;
+web)
+    packages+=("${web_packages[@]}")
     ;;
 bench)
     options=(-DBUILD_TESTING=ON -DALKEMO_WERROR=OFF)
     packages+=("${test_packages[@]}")
     ;;
 *)
-    echo "usage: $0 [run|test|bench|windows]" >&2
+    echo "usage: $0 [run|test|bench|windows|web [serve]]" >&2
     exit 2
     ;;
 esac
@@ -77,17 +91,30 @@ bash "$here/scripts/install-packages.sh" "${packages[@]}"
 if [ "$action" = windows ]; then
     exec bash "$here/scripts/windows-build.sh"
 fi
-if [ "$action" = test ]; then
-    # The Windows build first, every warning an error there too. Without the toolchain it is
-    # skipped with one line saying why (also in build-windows/not-built.txt, where the Windows
-    # tests read why they skip); in CI it is required, and the toolchain is built.
-    if [ "${CI:-}" = true ]; then
-        bash "$here/scripts/windows-build.sh" -DALKEMO_WERROR=ON
-    else
-        status=0
-        bash "$here/scripts/windows-build.sh" --no-toolchain-build -DALKEMO_WERROR=ON || status=$?
-        [ "$status" -eq 0 ] || [ "$status" -eq 3 ] || exit "$status"
+if [ "$action" = web ]; then
+    bash "$here/scripts/web-build.sh"
+    if [ "${2:-}" = serve ]; then
+        port="${ALKEMO_WEB_PORT:-8000}"
+        echo "Alkemo: http://127.0.0.1:$port/ (Ctrl+C ends it)"
+        exec /usr/bin/python3 "$here/scripts/web-serve.py" --port "$port" "$here/build-web/site"
     fi
+    exit 0
+fi
+if [ "$action" = test ]; then
+    # The Windows build first, then the browser's, every warning an error there too. Without its
+    # toolchain each is skipped with one line saying why (also in build-windows/not-built.txt or
+    # build-web/not-built.txt, where their tests read why they skip); in CI each is required, and
+    # its toolchain is built. tst_windows tries the one under Wine, web_browser the other in
+    # headless Chromium.
+    for cross in windows web; do
+        if [ "${CI:-}" = true ]; then
+            bash "$here/scripts/$cross-build.sh" -DALKEMO_WERROR=ON
+        else
+            status=0
+            bash "$here/scripts/$cross-build.sh" --no-toolchain-build -DALKEMO_WERROR=ON || status=$?
+            [ "$status" -eq 0 ] || [ "$status" -eq 3 ] || exit "$status"
+        fi
+    done
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${options[@]}" >/dev/null

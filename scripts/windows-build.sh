@@ -23,29 +23,9 @@ if [ "${1:-}" = --no-toolchain-build ]; then
     build_toolchain=no
     shift
 fi
-mkdir -p "$out"
-# Where the toolchain was looked for, should it be missing.
-if ! source="$(bash "$here/scripts/toolchain.sh" windows 2>"$out/not-built.txt")"; then
-    if [ "$build_toolchain" = no ]; then
-        why="$(cat "$out/not-built.txt")"
-        echo "Windows build skipped: $why; \`bash scripts/alkemo.sh windows\` builds it (about an hour)," \
-            "and CI=true requires it" | tee "$out/not-built.txt" >&2
-        exit 3
-    fi
-    source="$(bash "$here/scripts/toolchain.sh" windows --build)"
-fi
-rm -f "$out/not-built.txt"
+source "$here/scripts/cross-toolchain.sh"
+unpack_toolchain windows "$out" qt6-mingw "Windows build" "about an hour" "$build_toolchain"
 began=$SECONDS
-
-# The toolchain, unpacked again only when the archive changes. tar keeps the archive's times,
-# so an unpacked Qt is as old as before and the build need not start over.
-qt="$out/qt6-mingw"
-stamp="$(stat -c '%s %Y' "$source") $source"
-if [ ! -x "$qt/bin/qt-cmake" ] || [ "$(cat "$out/qt6-mingw.stamp" 2>/dev/null)" != "$stamp" ]; then
-    rm -rf "$qt" "$out/qt6-mingw.stamp"
-    tar -xJf "$source" -C "$out"
-    echo "$stamp" >"$out/qt6-mingw.stamp"
-fi
 
 # Compiled in batches of files (a unity build): Qt's headers are read once a batch, not once a
 # file, which takes the compile from about 110 to 40 seconds of processor time.

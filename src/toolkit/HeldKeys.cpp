@@ -105,7 +105,8 @@ NativeKeys platformKeys()
     if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))
         || platform == QLatin1String("offscreen"))
         return NativeKeys::XKeycode;
-    if (platform == QLatin1String("windows"))
+    // The browser build gives its key events Windows' codes of the key (toolkit/web/BrowserKeys).
+    if (platform == QLatin1String("windows") || platform == QLatin1String("wasm"))
         return NativeKeys::WindowsVirtualKey;
     return NativeKeys::None;
 }

@@ -4,7 +4,8 @@
 # the named folder or file first, then ../shared/<target> beside the project, then the cache
 # folder; found nowhere, one line naming where it looked, status 3. And the Windows build without
 # a toolchain when it may not build one (the test command outside CI): skipped with one line,
-# status 3, the same line in build-windows/not-built.txt for the Windows tests.
+# status 3, the same line in build-windows/not-built.txt for the Windows tests; the browser build
+# likewise.
 set -euo pipefail
 project="$1"
 scratch="$(mktemp -d)"
@@ -16,7 +17,7 @@ fail() {
 }
 
 mkdir -p "$scratch/alkemo/scripts" "$scratch/shared/windows" "$scratch/shared/web" "$scratch/cache" "$scratch/named"
-cp "$project"/scripts/{toolchain.sh,toolchain-places.sh,windows-build.sh} "$scratch/alkemo/scripts/"
+cp "$project"/scripts/{toolchain.sh,toolchain-places.sh,cross-toolchain.sh,windows-build.sh,web-build.sh} "$scratch/alkemo/scripts/"
 unset ALKEMO_WINDOWS_TOOLCHAIN ALKEMO_WEB_TOOLCHAIN XDG_CACHE_HOME
 export ALKEMO_TOOLCHAINS="$scratch/cache"
 
@@ -66,18 +67,25 @@ for target in windows web; do
     rm "$scratch/shared/$target/$archive" "$scratch/named/$archive" "$scratch/named/renamed.tar.xz"
 done
 
-# The Windows build that may not build its toolchain: one line, and nothing else done.
-status=0
-bash "$scratch/alkemo/scripts/windows-build.sh" --no-toolchain-build -DALKEMO_WERROR=ON \
-    >"$scratch/stdout" 2>"$scratch/stderr" || status=$?
-[ "$status" -eq 3 ] || fail "windows-build.sh without a toolchain ended with $status, not 3: $(cat "$scratch/stderr")"
-line="Windows build skipped: no qt-6.4.2-mingw64-static.tar.xz in $scratch/shared/windows or $scratch/cache;"
-line+=" \`bash scripts/alkemo.sh windows\` builds it (about an hour), and CI=true requires it"
-[ "$(cat "$scratch/stderr")" = "$line" ] || fail "windows-build.sh without a toolchain said: $(cat "$scratch/stderr")"
-[ ! -s "$scratch/stdout" ] || fail "windows-build.sh without a toolchain printed: $(cat "$scratch/stdout")"
-[ "$(cat "$scratch/alkemo/build-windows/not-built.txt")" = "$line" ] ||
-    fail "build-windows/not-built.txt holds: $(cat "$scratch/alkemo/build-windows/not-built.txt")"
-[ "$(ls -A "$scratch/alkemo/build-windows")" = not-built.txt ] ||
-    fail "build-windows/ holds $(ls -A "$scratch/alkemo/build-windows" | tr '\n' ' ')"
+# The Windows and the browser build that may not build their toolchain: one line, and nothing
+# else done.
+for build in windows web; do
+    case "$build" in
+    windows) archive=qt-6.4.2-mingw64-static.tar.xz what="Windows build" took="about an hour" ;;
+    web) archive=qt-6.4.2-wasm-static.tar.xz what="Browser build" took="about 45 minutes" ;;
+    esac
+    status=0
+    bash "$scratch/alkemo/scripts/$build-build.sh" --no-toolchain-build -DALKEMO_WERROR=ON \
+        >"$scratch/stdout" 2>"$scratch/stderr" || status=$?
+    [ "$status" -eq 3 ] || fail "$build-build.sh without a toolchain ended with $status, not 3: $(cat "$scratch/stderr")"
+    line="$what skipped: no $archive in $scratch/shared/$build or $scratch/cache;"
+    line+=" \`bash scripts/alkemo.sh $build\` builds it ($took), and CI=true requires it"
+    [ "$(cat "$scratch/stderr")" = "$line" ] || fail "$build-build.sh without a toolchain said: $(cat "$scratch/stderr")"
+    [ ! -s "$scratch/stdout" ] || fail "$build-build.sh without a toolchain printed: $(cat "$scratch/stdout")"
+    [ "$(cat "$scratch/alkemo/build-$build/not-built.txt")" = "$line" ] ||
+        fail "build-$build/not-built.txt holds: $(cat "$scratch/alkemo/build-$build/not-built.txt")"
+    [ "$(ls -A "$scratch/alkemo/build-$build")" = not-built.txt ] ||
+        fail "build-$build/ holds $(ls -A "$scratch/alkemo/build-$build" | tr '\n' ' ')"
+done
 [ -z "$(ls -A "$scratch/cache")" ] || fail "the cache folder holds $(ls -A "$scratch/cache" | tr '\n' ' ')"
-echo "toolchain lookup: as expected for windows and web, and the Windows build skipped with one line"
+echo "toolchain lookup: as expected for windows and web, and both cross builds skipped with one line"

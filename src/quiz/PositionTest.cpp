@@ -6,7 +6,7 @@
 
 #include "data/PrvkyData.h"
 #include "quiz/QuizPanel.h"
-#include "quiz/Results.h"
+#include "quiz/rules/Results.h"
 #include "window/ModeHost.h"
 #include "toolkit/FormBuilder.h"
 

@@ -351,6 +351,8 @@ private slots:
         ui(w).PocetPr->setText(typed);
         ui(w).Blank->setFocus();
         QCoreApplication::processEvents();
+        QCOMPARE(fx.dialogs().openCount(), size_t(warned ? 1 : 0));
+        testkit::answerDialogs(); // the message read, the box takes the focus again
         QTEST(ui(w).PocetPr->text(), "corrected");
         QCOMPARE(fx.dialogs().messages.size(), size_t(warned ? 1 : 0));
         if (warned)

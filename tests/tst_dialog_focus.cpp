@@ -62,10 +62,11 @@ public:
                      ColourChosen chosen) override
     {
         auto chooser = shownOver(parent);
-        ScriptedDialogs::chooseColor(parent, initial, custom, [chooser, chosen](std::optional<OleColor> colour) mutable {
-            chooser.reset();
-            chosen(colour);
-        });
+        ScriptedDialogs::chooseColor(parent, initial, custom,
+                                     [chooser, chosen](std::optional<OleColor> colour) mutable {
+                                         chooser.reset();
+                                         chosen(colour);
+                                     });
     }
 
 private:

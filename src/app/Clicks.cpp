@@ -1,8 +1,8 @@
 #include "app/Clicks.h"
 
 #include <QAction>
-#include <QDialog>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMouseEvent>
 #include <memory>

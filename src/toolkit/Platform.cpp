@@ -83,7 +83,9 @@ void DesktopDialogs::chooseColor(QWidget *parent, OleColor initial, const std::a
     // Qt's own chooser shows the custom colours given here and speaks Czech; a native one may not.
     dialog->setOption(QColorDialog::DontUseNativeDialog, true);
     openThen(dialog, [dialog, chosen](int result) {
-        chosen(result == QDialog::Accepted ? std::optional(olecolor::fromQColor(dialog->selectedColor())) : std::nullopt);
+        if (result != QDialog::Accepted)
+            return chosen(std::nullopt);
+        chosen(olecolor::fromQColor(dialog->selectedColor()));
     });
 }
 

@@ -191,7 +191,7 @@ void FontsColours::askSymbolFont(std::function<void()> chosen)
     initial.bold = m_font.bold;
     initial.weight = m_font.bold ? 700 : 400;
     initial.italic = m_font.italic;
-    m_dialogs.chooseFont(m_window, initial, [this, chosen = std::move(chosen)](std::optional<Dialogs::FontChoice> font) {
+    auto apply = [this, chosen = std::move(chosen)](std::optional<Dialogs::FontChoice> font) {
         if (!font)
             return;
         m_font.face = font->face;
@@ -201,7 +201,8 @@ void FontsColours::askSymbolFont(std::function<void()> chosen)
         m_font.bold = font->weight == 700;
         m_font.italic = font->italic;
         chosen();
-    });
+    };
+    m_dialogs.chooseFont(m_window, initial, std::move(apply));
 }
 
 // Nothing changes on a cancel: the cells already show the font.

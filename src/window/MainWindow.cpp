@@ -537,7 +537,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     // A settings file that cannot be written is said before the window goes: it closes once the
     // message has been read.
-    event->setAccepted(saveOnce([this] { QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection); }));
+    event->setAccepted(
+        saveOnce([this] { QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection); }));
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

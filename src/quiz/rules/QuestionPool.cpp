@@ -14,7 +14,8 @@ bool QuestionPool::leftOut(int n) const
 
 int QuestionPool::size() const
 {
-    return last - (lanthanoids ? 0 : kLastLanthanoid - kFirstLanthanoid + 1) - (actinoids ? 0 : last - kFirstActinoid + 1);
+    return last - (lanthanoids ? 0 : kLastLanthanoid - kFirstLanthanoid + 1)
+           - (actinoids ? 0 : last - kFirstActinoid + 1);
 }
 
 namespace questioncount {

@@ -267,6 +267,7 @@ private slots:
         fx.dialogs().colourAnswers.push_back(OleColor(0x123456));
 
         itemAction(w, item)->trigger(); // straight to the handler, past the switched-off menu
+        testkit::answerDialogs();
 
         QCOMPARE(fx.dialogs().customColoursSeen.size(), size_t(available ? 1 : 0));
         QCOMPARE(itemField(w, item), available ? OleColor(0x123456) : before);

@@ -122,6 +122,38 @@ private slots:
         QVERIFY(!dialog);
         QVERIFY(!QApplication::activeModalWidget());
     }
+
+    void programEndsWithADialogOpen_data()
+    {
+        QTest::addColumn<Opened>("what");
+        QTest::newRow("a message box") << Opened::Message;
+        QTest::newRow("the colour chooser") << Opened::ColourChooser;
+        QTest::newRow("the font chooser") << Opened::FontChooser;
+        QTest::newRow("the about window") << Opened::AboutWindow;
+    }
+
+    // The event loop ends with a dialog open (the session manager ends the program, Qt quits):
+    // the window saves as the program ends and goes, its dialog with it. What waited for the
+    // answer never runs and touches nothing of the window gone.
+    void programEndsWithADialogOpen()
+    {
+        QFETCH(Opened, what);
+        WindowFixture fx(WindowFixture::StartLater{});
+        fx.services().dialogsInstead = std::make_shared<DesktopDialogs>();
+        *fx.services().randoms = {0.5};
+        std::unique_ptr<MainWindow> window = app::createWindow(fx.services().services());
+        window->show();
+        QCoreApplication::processEvents();
+
+        open(*window, what);
+        QPointer<QWidget> dialog = QApplication::activeModalWidget();
+        QVERIFY2(dialog && isThe(dialog, what), "the dialog did not open");
+        window->saveAtTheEnd(); // as the program's end does
+        window.reset();
+        QVERIFY(!dialog);
+        QVERIFY(QFile::exists(fx.path(QStringLiteral("Alkemo.ini"))));
+        QCoreApplication::processEvents();
+    }
 };
 
 ALKEMO_TEST_MAIN(DialogsOpenTest)

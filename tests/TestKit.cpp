@@ -12,31 +12,67 @@
 #include "FormulaScript.h"
 #include "data/PrvkyData.h"
 
-void ScriptedDialogs::message(QWidget *, const QString &text, const QString &title, Icon icon)
+namespace {
+
+// Every scripted dialogs object alive, for testkit::answerDialogs.
+std::vector<ScriptedDialogs *> &allScriptedDialogs()
+{
+    static std::vector<ScriptedDialogs *> all;
+    return all;
+}
+
+} // namespace
+
+ScriptedDialogs::ScriptedDialogs()
+{
+    allScriptedDialogs().push_back(this);
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    std::erase(allScriptedDialogs(), this);
+}
+
+void ScriptedDialogs::answerAll()
+{
+    while (!m_open.empty()) {
+        const std::function<void()> answer = std::move(m_open.front());
+        m_open.pop_front();
+        answer();
+    }
+}
+
+void ScriptedDialogs::message(QWidget *, const QString &text, const QString &title, Icon icon, Closed closed)
 {
     messages.push_back({text, title, icon});
     if (whileShown)
         whileShown(messages.back());
+    m_open.push_back([closed = std::move(closed)] {
+        if (closed)
+            closed();
+    });
 }
 
-std::optional<OleColor> ScriptedDialogs::chooseColor(QWidget *, OleColor, const std::array<OleColor, 16> &custom)
+void ScriptedDialogs::chooseColor(QWidget *, OleColor, const std::array<OleColor, 16> &custom, ColourChosen chosen)
 {
     customColoursSeen.push_back(custom);
-    if (colourAnswers.empty())
-        return std::nullopt;
-    const std::optional<OleColor> answer = colourAnswers.front();
-    colourAnswers.pop_front();
-    return answer;
+    std::optional<OleColor> answer;
+    if (!colourAnswers.empty()) {
+        answer = colourAnswers.front();
+        colourAnswers.pop_front();
+    }
+    m_open.push_back([answer, chosen = std::move(chosen)] { chosen(answer); });
 }
 
-std::optional<Dialogs::FontChoice> ScriptedDialogs::chooseFont(QWidget *, const FontChoice &initial)
+void ScriptedDialogs::chooseFont(QWidget *, const FontChoice &initial, FontChosen chosen)
 {
     fontRequests.push_back(initial);
-    if (fontAnswers.empty())
-        return std::nullopt;
-    const std::optional<FontChoice> answer = fontAnswers.front();
-    fontAnswers.pop_front();
-    return answer;
+    std::optional<FontChoice> answer;
+    if (!fontAnswers.empty()) {
+        answer = fontAnswers.front();
+        fontAnswers.pop_front();
+    }
+    m_open.push_back([answer, chosen = std::move(chosen)] { chosen(answer); });
 }
 
 bool ScriptedDialogs::openUrl(const QUrl &url)
@@ -48,7 +84,7 @@ bool ScriptedDialogs::openUrl(const QUrl &url)
 Services TestServices::services() const
 {
     Services s;
-    s.dialogs = dialogs;
+    s.dialogs = dialogsInstead ? dialogsInstead : dialogs;
     auto queue = randoms;
     s.random = [queue]() {
         if (queue->empty())
@@ -176,6 +212,7 @@ WindowFixture::~WindowFixture()
     if (m_window)
         m_window->setSaveOnClose(false);
     m_window.reset();
+    dialogs().forgetOpen(); // what waits for them went with the window
     QDir::setCurrent(m_previousDir);
     // A test may have closed the directory to writes; it is removed all the same.
     QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -198,6 +235,11 @@ QStringList WindowFixture::entries() const
 void WindowFixture::close()
 {
     m_window->close();
+    // A message the closing shows (the settings not saved) is read; the window then closes.
+    if (dialogs().openCount() > 0) {
+        dialogs().answerAll();
+        QCoreApplication::sendPostedEvents(m_window.get(), QEvent::MetaCall);
+    }
 }
 
 namespace testkit {
@@ -267,9 +309,22 @@ QPoint centre(QWidget *w)
     return w->rect().center();
 }
 
+void answerDialogs()
+{
+    // An answer may open the next dialog of another object; every one is answered.
+    for (bool anyOpen = true; anyOpen;) {
+        anyOpen = false;
+        for (ScriptedDialogs *dialogs : std::vector(allScriptedDialogs())) {
+            anyOpen = anyOpen || dialogs->openCount() > 0;
+            dialogs->answerAll();
+        }
+    }
+}
+
 void click(QWidget *w, Qt::MouseButton button)
 {
     QTest::mouseClick(w, button, Qt::NoModifier, centre(w));
+    answerDialogs();
 }
 
 void doubleClick(QWidget *w, Qt::MouseButton button)
@@ -278,6 +333,7 @@ void doubleClick(QWidget *w, Qt::MouseButton button)
     QTest::mouseRelease(w, button, Qt::NoModifier, centre(w));
     QTest::mouseDClick(w, button, Qt::NoModifier, centre(w));
     QTest::mouseRelease(w, button, Qt::NoModifier, centre(w));
+    answerDialogs();
 }
 
 void hover(QWidget *w)
@@ -289,14 +345,17 @@ void hover(QWidget *w)
 
 void type(const QString &text)
 {
-    for (const QChar c : text)
+    for (const QChar c : text) {
         QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        answerDialogs();
+    }
 }
 
 void choose(QAction *item)
 {
     if (item->isEnabled())
         item->trigger();
+    answerDialogs();
 }
 
 QString playFormula(MainWindow &w, const QString &script)
@@ -341,30 +400,31 @@ QString playFormula(MainWindow &w, const QString &script)
 
 bool answerShown(const std::function<void()> &open, const std::function<void(QWidget *)> &answer)
 {
-    // The timers die with `guard` when `open` returns, so none outlives this call.
-    QObject guard;
-    bool shown = false;
-    std::function<void()> look = [&] {
-        QPointer<QWidget> w = QApplication::activePopupWidget();
-        if (!w)
-            w = QApplication::activeModalWidget();
-        if (!w) {
-            // Not shown yet: `open` is still at work in an event loop of its own.
-            QTimer::singleShot(0, &guard, look);
-            return;
-        }
-        shown = true;
-        answer(w);
-        if (w && w->isVisible()) {
-            if (auto *dialog = qobject_cast<QDialog *>(w.data()))
-                dialog->reject();
-            else
-                w->close();
-        }
+    const auto shownNow = [] {
+        QWidget *w = QApplication::activePopupWidget();
+        return w ? w : QApplication::activeModalWidget();
     };
-    QTimer::singleShot(0, &guard, look);
+    QPointer<QWidget> before = shownNow();
     open();
-    return shown;
+    // A dialog is shown as it opens, and the call returns.
+    QPointer<QWidget> w = shownNow();
+    if (!w || w == before) {
+        QCoreApplication::processEvents();
+        w = shownNow();
+    }
+    if (!w || w == before)
+        return false;
+    answer(w);
+    if (w && w->isVisible()) {
+        if (auto *dialog = qobject_cast<QDialog *>(w.data()))
+            dialog->reject();
+        else
+            w->close();
+    }
+    // What waits for the answer goes on, and a dialog that goes when closed is gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return true;
 }
 
 } // namespace testkit

@@ -19,7 +19,10 @@
 #include "window/ModeController.h"
 #include "window/WindowZoom.h"
 
-// Answers the window's dialogs the way a test says and remembers what was asked.
+// Answers the window's dialogs the way a test says and remembers what was asked. As a real
+// dialog does, each opens and the call returns; its answer comes later, and only then does the
+// caller go on: when the test answers the open dialogs (answerAll), which the test kit's clicks,
+// key presses and menu choices do once they have been delivered.
 class ScriptedDialogs : public Dialogs
 {
 public:
@@ -35,20 +38,36 @@ public:
     std::vector<FontChoice> fontRequests;
     std::vector<QUrl> openedUrls;
     bool openSucceeds = true;
-    // Runs while a message is shown, as whatever may happen then (a kill, the X server gone).
+    // Runs while a message is shown (opened, not yet answered), as whatever may happen then (a
+    // kill, the X server gone).
     std::function<void(const Message &)> whileShown;
 
-    void message(QWidget *, const QString &text, const QString &title, Icon icon) override;
-    std::optional<OleColor> chooseColor(QWidget *, OleColor initial,
-                                        const std::array<OleColor, 16> &customColours) override;
-    std::optional<FontChoice> chooseFont(QWidget *, const FontChoice &initial) override;
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    void message(QWidget *, const QString &text, const QString &title, Icon icon, Closed closed) override;
+    void chooseColor(QWidget *, OleColor initial, const std::array<OleColor, 16> &customColours,
+                     ColourChosen chosen) override;
+    void chooseFont(QWidget *, const FontChoice &initial, FontChosen chosen) override;
     bool openUrl(const QUrl &url) override;
+
+    // Dialogs opened and not yet answered.
+    size_t openCount() const { return m_open.size(); }
+    // Answers the open dialogs, oldest first, and those their answers open, until none is open.
+    void answerAll();
+    // The open dialogs go unanswered, as with a window that is gone: their callers never go on.
+    void forgetOpen() { m_open.clear(); }
+
+private:
+    std::deque<std::function<void()>> m_open;
 };
 
 // A fixed sequence of random numbers (repeated when used up) and clocks that tests move: the wall
 // clock and the one that never goes back, in milliseconds.
 struct TestServices {
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
+    // Other dialogs for the window instead of the scripted ones (the desktop's own, say).
+    std::shared_ptr<Dialogs> dialogsInstead;
     std::shared_ptr<std::deque<double>> randoms = std::make_shared<std::deque<double>>();
     std::shared_ptr<QDateTime> clock = std::make_shared<QDateTime>(QDate(2026, 12, 12), QTime(10, 0, 0));
     std::shared_ptr<qint64> steadyMs = std::make_shared<qint64>(0);
@@ -164,15 +183,18 @@ void hover(QWidget *w);
 void type(const QString &text);
 // Opens a menu item the way a user does, through the action.
 void choose(QAction *item);
+// Answers every dialog the test's scripted dialogs have open (ScriptedDialogs::answerAll); the
+// clicks, key presses and menu choices above do so once they have been delivered.
+void answerDialogs();
 
 // Plays a formula script (fuzz/FormulaScript.h) on the window as a user does: cells and keypad
 // buttons are clicked, keys pressed on the focused Blank. Returns the characters that spell no
 // input, which the fuzzer skips.
 QString playFormula(MainWindow &w, const QString &script);
 
-// Runs `open`, and `answer` on the modal dialog or popup menu it shows, from inside that
-// dialog's own event loop; whatever `answer` leaves open is then cancelled. False, as soon as
-// `open` returns, when it showed neither.
+// Runs `open`, and `answer` on the modal dialog or popup menu it shows, once it is shown;
+// whatever `answer` leaves open is then cancelled, and the caller goes on. False when `open`
+// showed neither.
 bool answerShown(const std::function<void()> &open, const std::function<void(QWidget *)> &answer);
 
 // Ends a wait that a fault could make endless (the program blocked on a pipe) with a message of

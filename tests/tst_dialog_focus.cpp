@@ -36,28 +36,45 @@ private:
     QPointer<QWidget> m_main;
 };
 
-// The window's dialogs, each shown as a window of its own that the window manager activates.
+// The window's dialogs, each shown as a window of its own that the window manager activates
+// while it is open; it goes as it is answered, before the caller goes on.
 class WindowManagedDialogs : public ScriptedDialogs
 {
 public:
-    void message(QWidget *parent, const QString &text, const QString &title, Icon icon) override
+    void message(QWidget *parent, const QString &text, const QString &title, Icon icon, Closed closed) override
     {
-        StandIn box;
-        box.giveBackTo(parent->window());
-        ScriptedDialogs::message(parent, text, title, icon);
+        auto box = shownOver(parent);
+        ScriptedDialogs::message(parent, text, title, icon, [box, closed]() mutable {
+            box.reset();
+            if (closed)
+                closed();
+        });
     }
-    std::optional<FontChoice> chooseFont(QWidget *parent, const FontChoice &initial) override
+    void chooseFont(QWidget *parent, const FontChoice &initial, FontChosen chosen) override
     {
-        StandIn chooser;
-        chooser.giveBackTo(parent->window());
-        return ScriptedDialogs::chooseFont(parent, initial);
+        auto chooser = shownOver(parent);
+        ScriptedDialogs::chooseFont(parent, initial, [chooser, chosen](std::optional<FontChoice> font) mutable {
+            chooser.reset();
+            chosen(font);
+        });
     }
-    std::optional<OleColor> chooseColor(QWidget *parent, OleColor initial,
-                                        const std::array<OleColor, 16> &custom) override
+    void chooseColor(QWidget *parent, OleColor initial, const std::array<OleColor, 16> &custom,
+                     ColourChosen chosen) override
     {
-        StandIn chooser;
-        chooser.giveBackTo(parent->window());
-        return ScriptedDialogs::chooseColor(parent, initial, custom);
+        auto chooser = shownOver(parent);
+        ScriptedDialogs::chooseColor(parent, initial, custom,
+                                     [chooser, chosen](std::optional<OleColor> colour) mutable {
+                                         chooser.reset();
+                                         chosen(colour);
+                                     });
+    }
+
+private:
+    static std::shared_ptr<StandIn> shownOver(QWidget *parent)
+    {
+        auto window = std::make_shared<StandIn>();
+        window->giveBackTo(parent->window());
+        return window;
     }
 };
 

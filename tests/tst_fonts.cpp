@@ -267,6 +267,7 @@ private slots:
         fx.dialogs().colourAnswers.push_back(OleColor(0x123456));
 
         itemAction(w, item)->trigger(); // straight to the handler, past the switched-off menu
+        testkit::answerDialogs();
 
         QCOMPARE(fx.dialogs().customColoursSeen.size(), size_t(available ? 1 : 0));
         QCOMPARE(itemField(w, item), available ? OleColor(0x123456) : before);
@@ -281,12 +282,13 @@ private slots:
         for (int i = 0; i < 16; ++i)
             offered[size_t(i)] = olecolor::fromRgb(i, 0, 0);
         QList<int> firstRow;
-        std::optional<OleColor> chosen;
-        const bool shown = testkit::answerShown([&] { chosen = desktop.chooseColor(nullptr, 0x123456, offered); },
-                                                [&](QWidget *) {
-                                                    for (int column = 0; column < 8; ++column) // Qt counts down the columns
-                                                        firstRow << QColorDialog::customColor(column * 2).red();
-                                                });
+        std::optional<OleColor> chosen = 0; // the cancel, once the chooser has closed, makes it empty
+        const bool shown = testkit::answerShown(
+            [&] { desktop.chooseColor(nullptr, 0x123456, offered, [&](std::optional<OleColor> c) { chosen = c; }); },
+            [&](QWidget *) {
+                for (int column = 0; column < 8; ++column) // Qt counts down the columns
+                    firstRow << QColorDialog::customColor(column * 2).red();
+            });
         QVERIFY2(shown, "the colour chooser did not open");
         QVERIFY(!chosen.has_value());
         QCOMPARE(firstRow, QList<int>({0, 1, 2, 3, 4, 5, 6, 7}));
@@ -315,7 +317,10 @@ private slots:
         DesktopDialogs desktop;
         std::optional<Dialogs::FontChoice> chosen;
         const bool shown = testkit::answerShown(
-            [&] { chosen = desktop.chooseFont(nullptr, font(QStringLiteral("Liberation Sans"), 10, 400, false)); },
+            [&] {
+                desktop.chooseFont(nullptr, font(QStringLiteral("Liberation Sans"), 10, 400, false),
+                                   [&](std::optional<Dialogs::FontChoice> c) { chosen = c; });
+            },
             [&](QWidget *w) {
                 auto *dialog = qobject_cast<QFontDialog *>(w);
                 if (!dialog)
@@ -370,7 +375,10 @@ private slots:
         DesktopDialogs desktop;
         std::optional<Dialogs::FontChoice> chosen;
         const bool shown = testkit::answerShown(
-            [&] { chosen = desktop.chooseFont(nullptr, font(face, size, weight, italic)); },
+            [&] {
+                desktop.chooseFont(nullptr, font(face, size, weight, italic),
+                                   [&](std::optional<Dialogs::FontChoice> c) { chosen = c; });
+            },
             [](QWidget *w) {
                 if (auto *dialog = qobject_cast<QDialog *>(w))
                     dialog->accept();
@@ -394,7 +402,10 @@ private slots:
         QList<QList<int>> sizesSeen;
         QStringList otherChoicesShown;
         const bool shown = testkit::answerShown(
-            [&] { chosen = desktop.chooseFont(nullptr, font(QStringLiteral("Arial"), 10, 400, false)); },
+            [&] {
+                desktop.chooseFont(nullptr, font(QStringLiteral("Arial"), 10, 400, false),
+                                   [&](std::optional<Dialogs::FontChoice> c) { chosen = c; });
+            },
             [&](QWidget *w) {
                 auto *dialog = qobject_cast<QFontDialog *>(w);
                 if (!dialog)
@@ -449,7 +460,10 @@ private slots:
         QFont shownIn;
         QImage drawn;
         const bool shown = testkit::answerShown(
-            [&] { desktop.chooseFont(nullptr, font(QStringLiteral("Liberation Sans"), size, weight, italic)); },
+            [&] {
+                desktop.chooseFont(nullptr, font(QStringLiteral("Liberation Sans"), size, weight, italic),
+                                   [](std::optional<Dialogs::FontChoice>) {});
+            },
             [&](QWidget *w) {
                 auto *dialog = qobject_cast<QFontDialog *>(w);
                 if (!dialog)
@@ -492,7 +506,10 @@ private slots:
         DesktopDialogs desktop;
         std::optional<Dialogs::FontChoice> chosen;
         const bool shown = testkit::answerShown(
-            [&] { chosen = desktop.chooseFont(nullptr, font(QStringLiteral("Liberation Sans"), 10, 400, false)); },
+            [&] {
+                desktop.chooseFont(nullptr, font(QStringLiteral("Liberation Sans"), 10, 400, false),
+                                   [&](std::optional<Dialogs::FontChoice> c) { chosen = c; });
+            },
             [](QWidget *w) {
                 if (auto *dialog = qobject_cast<QDialog *>(w))
                     dialog->reject();

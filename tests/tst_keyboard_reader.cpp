@@ -79,9 +79,11 @@ QWidget *focus()
 }
 
 // A key pressed and released where the focus is, as the keyboard does it.
+// A key pressed on the focused widget; a message it opens is read, as the test kit's keys do.
 void press(int key)
 {
     QTest::keyClick(focus(), Qt::Key(key));
+    testkit::answerDialogs();
 }
 
 // Tab until `reached` says so; false when it never does.

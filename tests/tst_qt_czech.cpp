@@ -145,7 +145,7 @@ private slots:
         const bool shown = testkit::answerShown(
             [&] {
                 desktop.message(&fx.window(), QStringLiteral("Počet musí být číslo!"), QStringLiteral("Upozornění"),
-                                Dialogs::Icon::Exclamation);
+                                Dialogs::Icon::Exclamation, {});
             },
             [&](QWidget *w) {
                 if (auto *box = qobject_cast<QMessageBox *>(w)) {

@@ -264,7 +264,7 @@ private slots:
         startGame(fx, {0.0, 0.999, 0.13, 0.5, 0.77, 0.31, 0.05, 0.62, 0.9, 0.41, 0.27});
         for (int k = 0; k < 200; ++k) {
             const int before = w.questions().lastAsked;
-            const double ar = app::identification(w).CT();
+            const double ar = app::identification(w).askNextQuestion();
             const int asked = w.questions().pending;
             QVERIFY(asked >= 11 && asked <= 83);
             QVERIFY(asked != 43 && asked != 61);
@@ -276,31 +276,25 @@ private slots:
         }
     }
 
-    // Which elements a question may ask, found by drawing with random numbers all over [0, 1).
+    // Which elements a question may ask through the window, found by drawing with random numbers
+    // all over [0, 1). (Elements answered in the game are left out too: the rules' own test.)
     void questionPools_data()
     {
         QTest::addColumn<bool>("lanthanoids"); // the position test's box checked
         QTest::addColumn<int>("last");         // the question before
-        QTest::addColumn<QList<int>>("answered");
         QTest::addColumn<QList<int>>("pool");
 
-        QTest::newRow("fresh game") << false << 0 << QList<int>{} << range(11, 42) + range(44, 57) + range(72, 83);
-        QTest::newRow("lanthanoids included")
-            << true << 0 << QList<int>{} << range(11, 42) + range(44, 60) + range(62, 83);
-        QTest::newRow("after sodium") << false << 11 << QList<int>{11} << range(15, 42) + range(44, 57) + range(72, 83);
-        QTest::newRow("after zirconium, calcium and tin answered")
-            << false << 40 << QList<int>{20, 40, 50}
-            << range(11, 19) + range(21, 36) + range(44, 49) + range(51, 57) + range(72, 83);
-        QTest::newRow("after bismuth") << false << 83 << QList<int>{} << range(11, 42) + range(44, 57) + range(72, 79);
+        QTest::newRow("fresh game") << false << 0 << range(11, 42) + range(44, 57) + range(72, 83);
+        QTest::newRow("lanthanoids included") << true << 0 << range(11, 42) + range(44, 60) + range(62, 83);
+        QTest::newRow("after bismuth") << false << 83 << range(11, 42) + range(44, 57) + range(72, 79);
         QTest::newRow("after europium, lanthanoids included")
-            << true << 63 << QList<int>{} << range(11, 42) + range(44, 59) + range(67, 83);
+            << true << 63 << range(11, 42) + range(44, 59) + range(67, 83);
     }
 
     void questionPools()
     {
         QFETCH(bool, lanthanoids);
         QFETCH(int, last);
-        QFETCH(QList<int>, answered);
         QFETCH(QList<int>, pool);
         WindowFixture fx;
         MainWindow &w = fx.window();
@@ -310,14 +304,12 @@ private slots:
             QVERIFY(ui(w).chbLant->isChecked());
         }
         startGame(fx, {kLowest});
-        for (int n : answered)
-            cell(w, n)->setBackColor(n % 2 ? kRight : kWrong); // as a judged answer leaves it
 
         QSet<int> asked;
         for (int k = 0; k < 1000; ++k) {
             *fx.services().randoms = {(k + 0.5) / 1000};
             w.questions().lastAsked = qint16(last);
-            app::identification(w).CT();
+            app::identification(w).askNextQuestion();
             asked.insert(w.questions().pending);
         }
         QList<int> drawn(asked.begin(), asked.end());

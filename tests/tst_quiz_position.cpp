@@ -351,6 +351,8 @@ private slots:
         ui(w).PocetPr->setText(typed);
         ui(w).Blank->setFocus();
         QCoreApplication::processEvents();
+        QCOMPARE(fx.dialogs().openCount(), size_t(warned ? 1 : 0));
+        testkit::answerDialogs(); // the message read, the box takes the focus again
         QTEST(ui(w).PocetPr->text(), "corrected");
         QCOMPARE(fx.dialogs().messages.size(), size_t(warned ? 1 : 0));
         if (warned)
@@ -430,6 +432,27 @@ private slots:
             QCOMPARE(cell(w, i)->backColor(), w.windowBackColor());
             QCOMPARE(cell(w, i)->foreColor(), w.windowBackColor());
         }
+    }
+
+    // Cells set to black before the test: a hidden cell looks as a revealed one would, yet it
+    // is none. A wrong click on it is a plain wrong answer, without the alarm, and the next
+    // question is still one not yet revealed (r = 0: the lowest, hydrogen, then helium).
+    void blackCellsAreNotRevealed()
+    {
+        WindowFixture fx;
+        MainWindow &w = fx.window();
+        fx.dialogs().colourAnswers.push_back(OleColor(0x000000));
+        testkit::choose(ui(w).mnuBarvyBgr);
+        QCOMPARE(w.colours().BgrS, OleColor(0x000000));
+        start(fx, {0.0});
+        QCOMPARE(ui(w).TestP->caption(), QStringLiteral("H"));
+        testkit::click(cell(w, 5)); // boron for hydrogen, hidden and black
+        QVERIFY(fx.dialogs().messages.empty());
+        QCOMPARE(ui(w).Spatne->caption(), QStringLiteral("1"));
+        QCOMPARE(ui(w).TestP->caption(), QStringLiteral("He"));
+        testkit::click(cell(w, 1)); // hydrogen, revealed: the alarm
+        QCOMPARE(fx.dialogs().messages.size(), size_t(1));
+        QCOMPARE(fx.dialogs().messages[0].text, kNotThere);
     }
 
     void leavingKeepsThePendingQuestion()

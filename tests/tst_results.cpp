@@ -2,7 +2,7 @@
 #include <unistd.h>
 
 #include "TestKit.h"
-#include "quiz/Results.h"
+#include "quiz/rules/Results.h"
 
 namespace {
 

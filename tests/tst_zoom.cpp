@@ -497,7 +497,7 @@ private slots:
         auto offsetOfBox = [&](QFont *font) {
             QRect box;
             const bool shown = testkit::answerShown(
-                [&] { desktop.message(&w, QStringLiteral("Zkouška"), kAppTitle, Dialogs::Icon::None); },
+                [&] { desktop.message(&w, QStringLiteral("Zkouška"), kAppTitle, Dialogs::Icon::None, {}); },
                 [&](QWidget *dialog) {
                     box = dialog->frameGeometry();
                     *font = dialog->font();

@@ -179,10 +179,13 @@ dlgAbout::dlgAbout(Dialogs &dialogs, QWidget *parent, int zoom) : MouseEvents<QD
     Form_Load();
 }
 
+// It opens and the call returns; closed, it goes (the design unloads it and drops the reference),
+// so that every showing starts afresh.
 void showAbout(Dialogs &dialogs, QWidget *parent, int zoom)
 {
-    dlgAbout about(dialogs, parent, zoom);
-    about.exec();
+    auto *about = new dlgAbout(dialogs, parent, zoom);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->open();
 }
 
 void dlgAbout::Form_Load()

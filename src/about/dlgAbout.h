@@ -50,7 +50,7 @@ private:
 
 // The about window: name and version, how the program is built, its terms, the credit, a link
 // to the web page and one for an e-mail to the authors, and a little spinning atom.
-// AboutBox_Click shows it modally; tests create it and call its handlers directly.
+// showAbout opens it over the main window; tests create it and call its handlers directly.
 class dlgAbout : public MouseEvents<QDialog>
 {
     Q_DECLARE_TR_FUNCTIONS(dlgAbout)
@@ -96,5 +96,6 @@ private:
     int m_phase = 1;
 };
 
-// Shows the about window modally at the main window's size; it lives only while it is shown.
+// Opens the about window over `parent`, at the main window's size, blocking the input to it, and
+// returns; it lives only while it is shown.
 void showAbout(Dialogs &dialogs, QWidget *parent, int zoom = 100);

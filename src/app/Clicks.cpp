@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMouseEvent>
+#include <memory>
 
 #include "window/MainWindow.h"
 
@@ -43,6 +45,54 @@ ClickResult clickByName(MainWindow &window, const QString &name)
         return ClickResult::Clicked;
     }
     return ClickResult::Unknown;
+}
+
+namespace {
+
+// The clicks still to make, going on after each dialog a click opens.
+struct ClickSequence : std::enable_shared_from_this<ClickSequence> {
+    MainWindow &window;
+    QStringList names;
+    std::function<void(ClickResult, const QString &)> done;
+    qsizetype next = 0;
+
+    ClickSequence(MainWindow &window, QStringList names, std::function<void(ClickResult, const QString &)> done)
+        : window(window), names(std::move(names)), done(std::move(done))
+    {
+    }
+
+    void goOn()
+    {
+        for (;;) {
+            if (QWidget *dialog = QApplication::activeModalWidget(); dialog && dialog != &window)
+                return waitUntilClosed(dialog);
+            if (next == names.size())
+                return done(ClickResult::Clicked, QString());
+            const QString &name = names[next++];
+            if (const ClickResult result = clickByName(window, name); result != ClickResult::Clicked)
+                return done(result, name);
+        }
+    }
+
+    // Once the dialog's answer has been handled (which may open the next dialog), from the event
+    // loop.
+    void waitUntilClosed(QWidget *dialog)
+    {
+        auto self = shared_from_this();
+        auto resume = [self] { self->goOn(); };
+        if (auto *d = qobject_cast<QDialog *>(dialog))
+            QObject::connect(d, &QDialog::finished, &window, resume, Qt::QueuedConnection);
+        else
+            QObject::connect(dialog, &QObject::destroyed, &window, resume, Qt::QueuedConnection);
+    }
+};
+
+} // namespace
+
+void clickInOrder(MainWindow &window, const QStringList &names,
+                  std::function<void(ClickResult result, const QString &name)> done)
+{
+    std::make_shared<ClickSequence>(window, names, std::move(done))->goOn();
 }
 
 } // namespace app

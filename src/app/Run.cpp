@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <cstdio>
+#include <optional>
 
 #include "app/App.h"
 #include "app/Clicks.h"
@@ -13,23 +14,32 @@
 namespace app {
 namespace {
 
-// Clicks what the options name, in order; false, with the reason on stderr, at the first name
-// that cannot be clicked.
-bool clickAll(MainWindow &window, const QStringList &names)
+// Says why a click named on the command line cannot be made.
+void reportRefusedClick(ClickResult result, const QString &name)
 {
-    for (const QString &name : names) {
-        switch (clickByName(window, name)) {
-        case ClickResult::Clicked: break;
-        case ClickResult::Unknown:
-            std::fprintf(stderr, "alkemo: --click %s: the window has no control or menu item of that name\n",
-                         qPrintable(name));
-            return false;
-        case ClickResult::NotClickable:
-            std::fprintf(stderr, "alkemo: --click %s: it is hidden or disabled at that point\n", qPrintable(name));
-            return false;
-        }
+    if (result == ClickResult::Unknown)
+        std::fprintf(stderr, "alkemo: --click %s: the window has no control or menu item of that name\n",
+                     qPrintable(name));
+    else
+        std::fprintf(stderr, "alkemo: --click %s: it is hidden or disabled at that point\n", qPrintable(name));
+}
+
+// Draws the window once into the PNG file at `path`; the exit code. Only the events the clicks
+// posted are delivered before, never a timer's, so that a blinking cell is caught in the same
+// phase every time.
+int drawSnapshot(MainWindow &window, const QString &path, bool clicked)
+{
+    if (clicked)
+        QCoreApplication::sendPostedEvents();
+    else
+        QApplication::processEvents();
+    const QImage image = window.snapshot();
+    if (image.isNull() || !image.save(path, "PNG")) {
+        std::fprintf(stderr, "alkemo: cannot write the snapshot to %s\n", qPrintable(path));
+        return 1;
     }
-    return true;
+    std::printf("%s\n", qPrintable(path));
+    return 0;
 }
 
 } // namespace
@@ -51,29 +61,34 @@ int run(const RunOptions &options)
     // Before the clicks, which may open a dialog that waits for an answer.
     if (!snapshot)
         session::endWithTheSession(*window);
-    if (!options.clicks.isEmpty()) {
-        QApplication::processEvents();
-        if (!clickAll(*window, options.clicks)) {
-            window->setSaveOnClose(false);
-            return 2;
-        }
-    }
-    if (!snapshot)
-        return session::hasEnded() ? 0 : QApplication::exec();
 
-    // Draw the window once. Only the events the clicks posted are delivered before, never a
-    // timer's, so that a blinking cell is caught in the same phase every time.
-    if (options.clicks.isEmpty())
+    // The run ends before the event loop when a click cannot be made or the snapshot is drawn;
+    // after a click that opened a dialog, that happens in the event loop, which it then ends.
+    std::optional<int> ended;
+    bool looping = false;
+    auto end = [&](int code) {
+        if (looping)
+            QCoreApplication::exit(code);
+        else
+            ended = code;
+    };
+    if (!options.clicks.isEmpty())
         QApplication::processEvents();
-    else
-        QCoreApplication::sendPostedEvents();
-    const QImage image = window->snapshot();
-    if (image.isNull() || !image.save(options.snapshotPath, "PNG")) {
-        std::fprintf(stderr, "alkemo: cannot write the snapshot to %s\n", qPrintable(options.snapshotPath));
-        return 1;
-    }
-    std::printf("%s\n", qPrintable(options.snapshotPath));
-    return 0;
+    clickInOrder(*window, options.clicks, [&](ClickResult result, const QString &name) {
+        if (result != ClickResult::Clicked) {
+            reportRefusedClick(result, name);
+            window->setSaveOnClose(false);
+            end(2);
+        } else if (snapshot) {
+            end(drawSnapshot(*window, options.snapshotPath, !options.clicks.isEmpty()));
+        }
+    });
+    if (ended)
+        return *ended;
+    if (session::hasEnded())
+        return 0;
+    looping = true;
+    return QApplication::exec();
 }
 
 } // namespace app

@@ -110,8 +110,8 @@ void endWithTheSession(MainWindow &window)
     g_window = &window;
     MainWindow *w = &window;
 #ifdef Q_OS_UNIX
-    // Closing the window ends the program only once no dialog is open; exit() ends every event
-    // loop, a modal dialog's too, whose caller then goes on as after an answer.
+    // The window saves, closes the dialogs open over it as after an answer, and closes; exit()
+    // ends the event loop even where something held the window open.
     watchSignals(w, [w] {
         g_ended = true;
         w->endSession();

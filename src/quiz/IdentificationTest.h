@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/OleColor.h"
+#include "quiz/rules/IdentificationGame.h"
 #include "toolkit/Controls.h"
 #include "window/ModeUnit.h"
 
@@ -28,7 +29,9 @@ struct IdentificationControls {
 };
 
 // The identification test: from the relative atomic mass to the name, the symbol and the place.
-// Seven right answers win a game, two wrong ones lose it; between games the television shows.
+// The rules are IdentificationGame's; this shows what they decide: the mass asked, the cells,
+// the counters, the messages and corrections, the television between games and the win
+// animation.
 class IdentificationTest : public ModeUnit
 {
     Q_OBJECT
@@ -46,20 +49,13 @@ public:
     // Cells that join the table are hidden as the others (they are never asked).
     void cellsAdded(int first, int last) override;
 
-    // Draws the next question and returns its relative atomic mass.
-    double CT();
-    // Continues from the television: starts the game, or a new one after a game has ended.
-    void CT_obr_Click();
-    void CT_stop_Click() { CT_obr_Click(); }
-    void Atom_MouseUp(int) { CT_obr_Click(); }
-    // Recolours the message label after its text changed.
-    void CT_err_Change();
-    // Sets the message label's text; its change handler follows.
-    void setErr(const QString &text);
+    // The television, its caption or an animation frame is clicked (the design's CT_obr_Click,
+    // CT_stop_Click and Atom_MouseUp): the game starts, or a new one after a game has ended.
+    void continueFromTelevision();
+    // Draws the next question and shows its mass (the design's CT); the relative atomic mass.
+    double askNextQuestion();
     // What the message label says when a game is about to begin.
     static QString instructions();
-    // Puts the typed symbol into its usual case when the box loses the focus.
-    void CT_znacka_LostFocus();
 
     // The label that shows the current frame of the win animation on the television screen.
     QLabel *animation() const { return m_animation; }
@@ -68,20 +64,31 @@ public:
     static constexpr OleColor kStartColour = 0xA00000;
     static constexpr OleColor kStopColour = 0x0000FF;
     static constexpr int kAnimationInterval = 70; // ms between two frames
-    static constexpr int kWinningCount = 7;
-    static constexpr int kLosingCount = 2;
 
 signals:
     // A new game begins as the test itself begins: through the test's start handler.
     void newGameRequested();
 
 private:
-    bool gameOver() const;
-    void showAr();
-    void endOfGame(OleColor windowColour);
+    // Element n is asked: its mass on screen, and the window's current element (the design's
+    // CT, which looks the asked element up).
+    void ask(int n);
+    // Cell n as the game has it: blank, in the window's colour when a check box leaves it out,
+    // or revealed on the answer's colour.
+    void showCell(int n);
+    // The message label's text, and its colour, which follows the text (the design's CT_err
+    // with its change handler CT_err_Change).
+    void setMessage(const QString &text);
+    // The typed symbol in its usual case when its box loses the focus (CT_znacka_LostFocus).
+    void symbolBoxLeft();
+    // What a judged answer shows, once the alarm has been read when there is one.
+    void showAnswer(const IdentificationGame::Answer &a);
+    // A won or lost game: the window takes the game's colour and the television comes back.
+    void showEndOfGame(OleColor windowColour);
 
     ModeHost &host;
     IdentificationControls ui;
     std::shared_ptr<QuizPanel> quiz;
+    IdentificationGame m_game;
     Label *m_animation = nullptr; // a control, so that it grows with the window
 };

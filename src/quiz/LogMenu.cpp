@@ -1,6 +1,6 @@
 #include "quiz/LogMenu.h"
 
-#include "quiz/Results.h"
+#include "quiz/rules/Results.h"
 #include "window/ModeHost.h"
 
 namespace results {

@@ -1,14 +1,10 @@
 #include "quiz/PositionTest.h"
 
-#include <algorithm>
-#include <cmath>
-#include <vector>
-
 #include "data/PrvkyData.h"
 #include "quiz/QuizPanel.h"
-#include "quiz/Results.h"
-#include "window/ModeHost.h"
+#include "quiz/rules/Results.h"
 #include "toolkit/FormBuilder.h"
+#include "window/ModeHost.h"
 
 PositionControls PositionControls::find(const layout::Form &form)
 {
@@ -16,44 +12,40 @@ PositionControls PositionControls::find(const layout::Form &form)
 }
 
 PositionTest::PositionTest(ModeHost &host, const PositionControls &controls, std::shared_ptr<QuizPanel> quiz)
-    : host(host), ui(controls), quiz(std::move(quiz))
+    : host(host), ui(controls), quiz(std::move(quiz)),
+      m_run([&host] { return host.random(); }, [&host] { return host.steadyMs(); }, [&host] { return host.now(); })
 {
 }
 
 void PositionTest::prepare()
 {
-    Zodpovezeno = 0;
-    quiz->resetCounters();
+    quiz->showCounts(0, 0);
 }
 
 void PositionTest::setUp()
 {
     const QuizControls &shared = quiz->controls();
-    const ColourRoles &colours = host.colours();
     shared.Dobre->setLeftTw(2280);
     shared.Spatne->setLeftTw(2620);
-    ui.TestP->setBackColor(colours.BgrS);
+    ui.TestP->setBackColor(host.colours().BgrS);
     ui.TestP->show();
-
-    for (int i = 1; i <= catalogue::elementCount(); ++i) {
-        Label *cell = host.cell(i);
-        cell->setForeColor(colours.BgrS);
-        cell->setBackColor(colours.BgrS);
-        cell->setToolTip(QString());
-    }
+    for (int i = 1; i <= catalogue::elementCount(); ++i)
+        host.cell(i)->setToolTip(QString());
     for (QWidget *c : std::initializer_list<QWidget *>{shared.Dobre, shared.Spatne, shared.chbLant, shared.chbAct,
                                                         shared.PocetPr, ui.Pocet})
         c->show();
-    quiz->chbLant_MouseUp();
-    quiz->chbAct_MouseUp();
+    quiz->checkCountNow();
+    quiz->whenSeriesChosen([this] {
+        m_run.setPool(quiz->pool());
+        showCells(1, m_run.pool().last);
+    });
     quiz->nameTheLastElement();
 
     // The question left pending when the test was last left comes first.
     TestQuestions &q = host.questions();
-    if (q.lastAsked > 0)
-        q.pending = q.lastAsked;
-    else
-        q.pending = qBound(1, int(host.random() * 56 + 1), 56);
+    m_run.start(quiz->pool(), q.lastAsked);
+    showCells(1, m_run.pool().last);
+    q.pending = m_run.question();
     ui.TestP->setCaption(host.cell(q.pending)->caption());
     host.announce(ui.TestP->spokenName());
 }
@@ -75,176 +67,111 @@ void PositionTest::end()
     for (QWidget *c : std::initializer_list<QWidget *>{shared.Dobre, shared.Spatne, shared.chbLant, shared.chbAct,
                                                         ui.Pocet, shared.PocetPr})
         c->hide();
-    quiz->resetCounters();
-    Zodpovezeno = 0;
+    quiz->showCounts(0, 0);
+    quiz->whenSeriesChosen({});
     host.focusBlank();
 }
 
 void PositionTest::cellsAdded(int first, int last)
 {
-    quiz->hideNewCells(first, last);
+    m_run.setPool(quiz->pool());
+    for (int i = first; i <= last; ++i)
+        host.cell(i)->setToolTip(QString());
+    showCells(first, last);
     quiz->nameTheLastElement();
 }
 
-void PositionTest::cellsLeaving(int last)
+void PositionTest::cellsLeaving(int)
 {
-    quiz->nameTheLastElement(); // the table already ends at `last`
-    TestQuestions &q = host.questions();
-    if (q.pending <= last)
+    quiz->nameTheLastElement(); // the table already ends at the new last element
+    if (!m_run.setPool(quiz->pool()))
         return;
-    q.pending = drawQuestion();
-    ui.TestP->setCaption(host.cell(q.pending)->caption());
+    host.questions().pending = m_run.question();
+    ui.TestP->setCaption(host.cell(m_run.question())->caption());
 }
 
-bool PositionTest::revealed(int index) const
+void PositionTest::showCell(int n)
 {
-    return host.cell(index)->foreColor() == olecolor::kBlack;
+    Label *cell = host.cell(n);
+    OleColor fore = 0, back = 0;
+    switch (m_run.cell(n)) {
+    case PositionRun::Cell::Hidden:
+        fore = back = m_run.pool().leftOut(n) ? host.windowBackColor() : host.colours().BgrS;
+        break;
+    case PositionRun::Cell::Right:
+        fore = olecolor::kBlack;
+        back = QuizPanel::kRight;
+        break;
+    case PositionRun::Cell::Wrong:
+        fore = olecolor::kBlack;
+        back = QuizPanel::kWrong;
+        break;
+    }
+    cell->setForeColor(fore);
+    cell->setBackColor(back);
 }
 
-bool PositionTest::eligible(int index) const
+void PositionTest::showCells(int first, int last)
 {
-    if (index >= QuizPanel::kFirstLanthanoid && index <= QuizPanel::kLastLanthanoid && !quiz->lanthanoidsIncluded())
-        return false;
-    if (index >= QuizPanel::kFirstActinoid && index <= catalogue::elementCount() && !quiz->actinoidsIncluded())
-        return false;
-    return true;
-}
-
-// One draw among the cells that may still be asked, so it always ends. While a run goes on
-// there is always such a cell (fewer cells are revealed than the run has questions, and the
-// run has no more questions than the pool); only when the cells' own colour is black, so that
-// every hidden cell looks revealed, is the draw made from the whole pool.
-int PositionTest::drawQuestion()
-{
-    std::vector<int> candidates;
-    for (int i = 1; i <= catalogue::elementCount(); ++i)
-        if (eligible(i) && !revealed(i))
-            candidates.push_back(i);
-    if (candidates.empty())
-        for (int i = 1; i <= catalogue::elementCount(); ++i)
-            if (eligible(i))
-                candidates.push_back(i);
-    const int n = int(candidates.size());
-    const int k = qBound(0, int(host.random() * n), n - 1);
-    return candidates[size_t(k)];
+    for (int n = first; n <= last; ++n)
+        showCell(n);
 }
 
 void PositionTest::click(int index, const QString &)
 {
-    TextBox *countBox = quiz->controls().PocetPr;
-    double value = 0;
-    if (!quiz->readCount(value)) {
-        quiz->notANumber();
+    const PositionRun::Answer a = m_run.answer(index, quiz->controls().PocetPr->text());
+    if (a.countText)
+        quiz->controls().PocetPr->setText(*a.countText);
+    if (!a.judged) {
+        quiz->countIsNoNumber();
         return;
     }
-
-    // Limited while still a double, so that a count far beyond any integer ("1e300", "-1e300")
-    // is never converted: it ends at the pool or at the minimum like any other.
-    const double whole = std::floor(value);
-    qint64 count = whole > 1e9 ? qint64(1e9) : qint64(std::max(whole, 0.0));
-    if (count < QuizPanel::kMinimumCount) {
-        count = QuizPanel::kMinimumCount;
-        countBox->setText(QString::number(count));
-    }
-    if (count <= Zodpovezeno) {
-        count = Zodpovezeno + 1;
-        countBox->setText(QString::number(count));
-    }
-    if (count > quiz->poolSize()) {
-        count = quiz->poolSize();
-        countBox->setText(QString::number(count));
-    }
-    PocetOtazek = int(count);
-
-    if (Zodpovezeno == 0)
-        StartTestu = host.steadyMs();
-
-    TestQuestions &q = host.questions();
-    Label *asked = host.cell(q.pending);
-    if (!asked)
-        return;
-    asked->setForeColor(olecolor::kBlack);
-    const bool right = index == q.pending;
-    if (right) {
-        asked->setBackColor(QuizPanel::kRight);
-        quiz->addRight();
+    // What the answer shows, after the alarm when there is one.
+    auto showAnswer = [this, a] {
+        showCell(a.asked);
+        quiz->showCounts(a.rightCount, a.wrongCount);
+        host.announce(quiz->verdict(a.right, a.rightCount, a.wrongCount));
+        if (!a.right)
+            host.announce(quiz->rightPlace(a.asked));
+        if (a.result)
+            showResult(*a.result, [this] { showNextQuestion(true); });
+        else
+            showNextQuestion(false);
+    };
+    if (a.alarm) {
+        // The asked symbol shows black already while the alarm is read, its colour afterwards.
+        host.cell(a.asked)->setForeColor(olecolor::kBlack);
+        quiz->alarm(showAnswer);
     } else {
-        quiz->alarmIfImpossible(index);
-        asked->setBackColor(QuizPanel::kWrong);
-        quiz->addWrong();
+        showAnswer();
     }
-    host.announce(quiz->verdict(right));
-    if (!right)
-        host.announce(quiz->rightPlace(q.pending));
-    Zodpovezeno = quiz->right() + quiz->wrong();
+}
 
-    // The run is complete. (When a check box has shrunk the pool below the answers already
-    // given, the count fell under them: that answer completes the run too.)
-    if (Zodpovezeno >= PocetOtazek) {
-        endOfRun();
-        PoziceClear();
-        const OleColor plain = host.colours().BgrS;
-        for (int i = 1; i <= catalogue::elementCount(); ++i)
-            if (revealed(i)) {
-                host.cell(i)->setForeColor(plain);
-                host.cell(i)->setBackColor(plain);
-            }
+// The record goes into the log before the box opens: whatever happens while it is open (the X
+// server goes away, a kill, a crash), the student's result is in the log already.
+void PositionTest::showResult(const PositionRun::Result &result, Dialogs::Closed then)
+{
+    const QString path = results::logPath();
+    const bool recordFailed =
+        host.logEnabled() && !results::appendToLog(path, results::encode(results::recordLine(result.record)));
+    host.announce(QString(result.text).replace(QStringLiteral("\r\n"), QStringLiteral(", ")));
+    host.message(result.text, results::resultTitle(), Dialogs::Icon::Information,
+                 [this, recordFailed, path, then = std::move(then)] {
+                     if (recordFailed)
+                         host.message(results::recordFailedText(path), QString(), Dialogs::Icon::Exclamation, then);
+                     else
+                         then();
+                 });
+}
+
+void PositionTest::showNextQuestion(bool runEnded)
+{
+    if (runEnded) {
+        showCells(1, m_run.pool().last);
+        quiz->showCounts(0, 0);
     }
-
-    q.pending = drawQuestion();
-    ui.TestP->setCaption(host.cell(q.pending)->caption());
+    host.questions().pending = m_run.question();
+    ui.TestP->setCaption(host.cell(m_run.question())->caption());
     host.announce(ui.TestP->spokenName());
     host.focusBlank();
-}
-
-// The record in the log when logging is on, then the result box: whatever happens while the box
-// is open (the X server goes away, a kill, a crash), the student's result is in the log already.
-void PositionTest::endOfRun()
-{
-    const int right = quiz->right();
-    const int wrong = quiz->wrong();
-    // Timed on the clock that never goes back: the wall clock set back an hour (NTP, a flat
-    // CMOS battery) during a run would give the run nearly a day.
-    const int seconds = results::elapsedSeconds(StartTestu, host.steadyMs());
-    const QString score = results::scoreText(results::score(seconds, wrong, PocetOtazek));
-    const double percent = results::percentRight(right, Zodpovezeno);
-
-    bool recordFailed = false;
-    const QString path = results::logPath();
-    if (host.logEnabled()) {
-        results::Record record;
-        record.stamp = results::stampText(host.now());
-        record.score = score;
-        record.seconds = seconds;
-        record.percent = percent;
-        record.answered = Zodpovezeno;
-        record.right = quiz->controls().Dobre->caption();
-        record.wrong = quiz->controls().Spatne->caption();
-        recordFailed = !results::appendToLog(path, results::encode(results::recordLine(record)));
-    }
-
-    const QString result = results::resultText(percent, seconds, score);
-    host.announce(QString(result).replace(QStringLiteral("\r\n"), QStringLiteral(", ")));
-    host.message(result, results::resultTitle(), Dialogs::Icon::Information);
-    if (recordFailed)
-        host.message(results::recordFailedText(path), QString(), Dialogs::Icon::Exclamation);
-}
-
-void PositionTest::PoziceClear()
-{
-    auto clearSeries = [this](int first, int last, bool included) {
-        const OleColor plain = host.colours().BgrS;
-        const OleColor c = included ? plain : host.windowBackColor();
-        for (int i = first; i <= last; ++i) {
-            Label *cell = host.cell(i);
-            if (cell->foreColor() != plain)
-                cell->setForeColor(c);
-            if (cell->backColor() != plain)
-                cell->setBackColor(c);
-        }
-    };
-    clearSeries(QuizPanel::kFirstActinoid, catalogue::elementCount(), quiz->actinoidsIncluded());
-    clearSeries(QuizPanel::kFirstLanthanoid, QuizPanel::kLastLanthanoid, quiz->lanthanoidsIncluded());
-    quiz->resetCounters();
-    Zodpovezeno = 0;
 }

@@ -2,7 +2,9 @@
 #include <QtGlobal>
 #include <memory>
 
+#include "quiz/rules/PositionRun.h"
 #include "toolkit/Controls.h"
+#include "toolkit/Platform.h"
 #include "window/ModeUnit.h"
 
 class ModeHost;
@@ -20,7 +22,9 @@ struct PositionControls {
     static PositionControls find(const layout::Form &form);
 };
 
-// The position test: the user clicks where the asked element stands.
+// The position test: the user clicks where the asked element stands. The rules are PositionRun's;
+// this shows what they decide: the cells blank, left out or revealed, the counters, the asked
+// symbol, the result and its record.
 class PositionTest : public ModeUnit
 {
 public:
@@ -35,21 +39,22 @@ public:
     void cellsAdded(int first, int last) override;
     void cellsLeaving(int last) override;
 
-    // Clears the counters and the two series between runs.
-    void PoziceClear();
-
-    int answered() const { return Zodpovezeno; }
+    // Answers given in the current run.
+    int answered() const { return m_run.answered(); }
 
 private:
-    bool revealed(int index) const;
-    bool eligible(int index) const;
-    int drawQuestion();
-    void endOfRun();
+    // Cell n as the run has it: blank, in the window's colour when a check box leaves it out, or
+    // revealed in black on the answer's colour.
+    void showCell(int n);
+    void showCells(int first, int last);
+    // The end of a run: its record in the log when logging is on, then the result box (the
+    // design's step, with the log written first); `then` runs once the boxes have been read.
+    void showResult(const PositionRun::Result &result, Dialogs::Closed then);
+    // The next question on screen, after a table cleared for the next run where one has ended.
+    void showNextQuestion(bool runEnded);
 
     ModeHost &host;
     PositionControls ui;
     std::shared_ptr<QuizPanel> quiz;
-    int Zodpovezeno = 0; // answers given in the current run
-    qint64 StartTestu = 0; // the run's first answer, on the clock that never goes back (ms)
-    int PocetOtazek = 0; // questions of the current run
+    PositionRun m_run;
 };

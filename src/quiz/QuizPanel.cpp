@@ -1,28 +1,10 @@
 #include "quiz/QuizPanel.h"
 
-#include <QLocale>
-#include <algorithm>
-#include <cmath>
-
 #include "data/PrvkyData.h"
 #include "quiz/FocusOut.h"
 #include "window/ModeHost.h"
 #include "window/SpokenNames.h"
 #include "toolkit/FormBuilder.h"
-
-namespace {
-
-int captionNumber(const Label *label)
-{
-    return label->caption().toInt();
-}
-
-void addOne(Label *label)
-{
-    label->setCaption(QString::number(captionNumber(label) + 1));
-}
-
-} // namespace
 
 QuizControls QuizControls::find(const layout::Form &form)
 {
@@ -35,11 +17,16 @@ QuizControls QuizControls::find(const layout::Form &form)
 
 QuizPanel::QuizPanel(ModeHost &host, const QuizControls &controls) : host(host), ui(controls)
 {
-    connect(ui.chbLant, &QCheckBox::clicked, this, [this] { chbLant_MouseUp(); });
-    connect(ui.chbAct, &QCheckBox::clicked, this, [this] { chbAct_MouseUp(); });
+    for (CheckBox *box : {ui.chbLant, ui.chbAct})
+        connect(box, &QCheckBox::clicked, this, [this] {
+            checkCount([this] {
+                if (m_seriesChosen)
+                    m_seriesChosen();
+            });
+        });
     new FocusOut(ui.PocetPr, [this] {
         if (!ui.PocetPr->isHidden())
-            PocetPr_LostFocus();
+            checkCount();
     });
     nameTheLastElement();
 }
@@ -54,31 +41,17 @@ void QuizPanel::nameTheLastElement()
                                    catalogue::czechName(catalogue::elementCount()).trimmed()));
 }
 
-int QuizPanel::right() const
+void QuizPanel::showCounts(int right, int wrong)
 {
-    return captionNumber(ui.Dobre);
+    ui.Dobre->setCaption(QString::number(right));
+    ui.Spatne->setCaption(QString::number(wrong));
 }
 
-int QuizPanel::wrong() const
-{
-    return captionNumber(ui.Spatne);
-}
-
-void QuizPanel::addRight()
-{
-    addOne(ui.Dobre);
-}
-
-void QuizPanel::addWrong()
-{
-    addOne(ui.Spatne);
-}
-
-QString QuizPanel::verdict(bool rightAnswer) const
+QString QuizPanel::verdict(bool rightAnswer, int rightCount, int wrongCount) const
 {
     return (rightAnswer ? tr("Správně, správně %1, špatně %2") : tr("Špatně, správně %1, špatně %2"))
-        .arg(right())
-        .arg(wrong());
+        .arg(rightCount)
+        .arg(wrongCount);
 }
 
 QString QuizPanel::rightPlace(int number) const
@@ -86,92 +59,62 @@ QString QuizPanel::rightPlace(int number) const
     return tr("Správně je %1, %2").arg(spoken::elementWord(number), host.spokenPlace(number));
 }
 
-void QuizPanel::resetCounters()
+QuestionPool QuizPanel::pool() const
 {
-    ui.Dobre->setCaption(QStringLiteral("0"));
-    ui.Spatne->setCaption(QStringLiteral("0"));
+    return {.last = catalogue::elementCount(),
+            .lanthanoids = ui.chbLant->value() == 1,
+            .actinoids = ui.chbAct->value() == 1};
 }
 
-int QuizPanel::poolSize() const
+QString QuizPanel::correctedCount(bool &notANumber) const
 {
-    const int last = catalogue::elementCount();
-    return last - (lanthanoidsIncluded() ? 0 : kLastLanthanoid - kFirstLanthanoid + 1)
-           - (actinoidsIncluded() ? 0 : last - kFirstActinoid + 1);
+    return questioncount::textOnLeaving(ui.PocetPr->text(), pool().size(), &notANumber);
 }
 
-// Unrevealed cells of a series follow its box: blank when it is checked, the window's
-// background (left out) when not.
-void QuizPanel::seriesBox(int first, int last, bool included)
+void QuizPanel::sayNoNumber(Dialogs::Closed closed)
 {
-    const OleColor c = included ? host.colours().BgrS : host.windowBackColor();
-    for (int i = first; i <= last; ++i) {
-        Label *cell = host.cell(i);
-        if (cell->foreColor() != olecolor::kBlack) {
-            cell->setForeColor(c);
-            cell->setBackColor(c);
-        }
+    host.message(tr("Počet musí být číslo!"), tr("Upozornění"), Dialogs::Icon::Exclamation, std::move(closed));
+}
+
+// A count that is no number: the box shows "30" while the message is read, and the count
+// corrected from it afterwards.
+void QuizPanel::checkCount(Dialogs::Closed then)
+{
+    bool notANumber = false;
+    const QString corrected = correctedCount(notANumber);
+    if (!notANumber) {
+        ui.PocetPr->setText(corrected);
+        if (then)
+            then();
+        return;
     }
+    ui.PocetPr->setText(QString::number(questioncount::kDefault));
+    sayNoNumber([this, corrected, then = std::move(then)] {
+        ui.PocetPr->setFocus(Qt::OtherFocusReason);
+        ui.PocetPr->setText(corrected);
+        if (then)
+            then();
+    });
 }
 
-void QuizPanel::hideNewCells(int first, int last)
+void QuizPanel::checkCountNow()
 {
-    const OleColor plain = host.colours().BgrS;
-    for (int i = first; i <= last; ++i) {
-        Label *cell = host.cell(i);
-        cell->setForeColor(plain);
-        cell->setBackColor(plain);
-        cell->setToolTip(QString());
+    bool notANumber = false;
+    const QString corrected = correctedCount(notANumber);
+    if (notANumber) {
+        ui.PocetPr->setText(QString::number(questioncount::kDefault));
+        sayNoNumber({});
     }
-    seriesBox(std::max(first, kFirstLanthanoid), std::min(last, kLastLanthanoid), lanthanoidsIncluded());
-    seriesBox(std::max(first, kFirstActinoid), last, actinoidsIncluded());
+    ui.PocetPr->setText(corrected);
 }
 
-void QuizPanel::chbLant_MouseUp()
+void QuizPanel::countIsNoNumber()
 {
-    PocetPr_LostFocus();
-    seriesBox(kFirstLanthanoid, kLastLanthanoid, lanthanoidsIncluded());
+    ui.PocetPr->setText(QString::number(questioncount::kDefault));
+    sayNoNumber([this] { ui.PocetPr->setFocus(Qt::OtherFocusReason); });
 }
 
-void QuizPanel::chbAct_MouseUp()
+void QuizPanel::alarm(Dialogs::Closed then)
 {
-    PocetPr_LostFocus();
-    seriesBox(kFirstActinoid, catalogue::elementCount(), actinoidsIncluded());
-}
-
-bool QuizPanel::readCount(double &value) const
-{
-    const QString text = ui.PocetPr->text().trimmed();
-    bool ok = false;
-    value = QLocale().toDouble(text, &ok);
-    if (!ok)
-        value = QLocale::c().toDouble(text, &ok);
-    return ok && std::isfinite(value);
-}
-
-void QuizPanel::notANumber()
-{
-    ui.PocetPr->setText(QStringLiteral("30"));
-    host.message(tr("Počet musí být číslo!"), tr("Upozornění"), Dialogs::Icon::Exclamation);
-    ui.PocetPr->setFocus(Qt::OtherFocusReason);
-}
-
-void QuizPanel::PocetPr_LostFocus()
-{
-    double value = 0;
-    if (!readCount(value)) {
-        notANumber();
-        readCount(value);
-    }
-    // Whole questions, at least three, and no more than there are elements to ask.
-    const double whole = std::floor(value);
-    const int pool = poolSize();
-    int count = whole < kMinimumCount ? kMinimumCount : whole > pool ? pool : int(whole);
-    ui.PocetPr->setText(QString::number(count));
-}
-
-void QuizPanel::alarmIfImpossible(int index)
-{
-    const Label *clicked = host.cell(index);
-    if (clicked && (clicked->backColor() == host.windowBackColor() || clicked->foreColor() == olecolor::kBlack))
-        host.message(tr(" Tak tenthle to přece být nemůže! "), QString(), Dialogs::Icon::Stop);
+    host.message(tr(" Tak tenthle to přece být nemůže! "), QString(), Dialogs::Icon::Stop, std::move(then));
 }

@@ -1,8 +1,11 @@
 #pragma once
 #include <QCoreApplication>
 #include <QObject>
+#include <functional>
 
+#include "quiz/rules/QuestionPool.h"
 #include "toolkit/Controls.h"
+#include "toolkit/Platform.h"
 
 class ModeHost;
 namespace layout {
@@ -20,7 +23,9 @@ struct QuizControls {
     static QuizControls find(const layout::Form &form);
 };
 
-// What the position test and the identification test have in common.
+// What the position test and the identification test show alike: the counters, the check boxes
+// and the question count, the alarm at a cell that cannot be the answer, and what a screen reader
+// hears of a verdict.
 class QuizPanel : public QObject
 {
     Q_DECLARE_TR_FUNCTIONS(QuizPanel)
@@ -29,57 +34,48 @@ public:
 
     const QuizControls &controls() const { return ui; }
 
-    // The counters, which live only in the captions of Dobre and Spatne.
-    int right() const;
-    int wrong() const;
-    void addRight();
-    void addWrong();
-    void resetCounters();
+    // The counters show a test's right and wrong answers.
+    void showCounts(int right, int wrong);
     // An answer's verdict with both counters, for a screen reader: "Správně, správně 3, špatně 1".
-    QString verdict(bool right) const;
+    QString verdict(bool right, int rightCount, int wrongCount) const;
     // Where the right answer was, for a screen reader after a wrong one, as the revealed cell
     // shows it to the eye: "Správně je argon, perioda 3, skupina 8 A".
     QString rightPlace(int number) const;
 
-    // The check boxes: the lanthanoids (58..71) and the elements from thorium to the last one
-    // (90..catalogue::elementCount()) take part or not. The question count is corrected first.
-    // The mouse position and buttons the events carry play no part.
-    void chbLant_MouseUp();
-    void chbAct_MouseUp();
-    bool lanthanoidsIncluded() const { return ui.chbLant->value() == 1; }
-    bool actinoidsIncluded() const { return ui.chbAct->value() == 1; }
-    // How many elements may be asked with the check boxes as they are.
-    int poolSize() const;
+    // The elements the check boxes let a test ask, in the table shown.
+    QuestionPool pool() const;
+    // A check box has been clicked (the design's chbLant_MouseUp and chbAct_MouseUp), once the
+    // question count has been checked: the active test shows its cells anew.
+    void whenSeriesChosen(std::function<void()> chosen) { m_seriesChosen = std::move(chosen); }
     // The actinoid box's tooltip names the elements it leaves out up to the last one of the table
     // shown: "… Rutherfordium až Meitnerium", with "118 prvků" "… až Oganesson".
     void nameTheLastElement();
 
-    // Corrects the question count when its box loses the focus.
-    void PocetPr_LostFocus();
-    // The question count as a number; false when the box holds no number.
-    bool readCount(double &value) const;
-    // The box takes "30" again, says that the count must be a number and keeps the focus.
-    void notANumber();
-
-    // Cells first..last, new in the table, hidden as a test hides every cell: blank and without a
-    // tooltip, or in the window's background where the box of their series leaves them out.
-    void hideNewCells(int first, int last);
+    // The question count is corrected as when its box loses the focus (the design's
+    // PocetPr_LostFocus); a count that is no number is said in a message, after which the box
+    // has the focus again and `then` runs.
+    void checkCount(Dialogs::Closed then = {});
+    // The same as a test starts or a game ends: a message, should there be one, is not waited for
+    // (the start puts the focus where it belongs).
+    void checkCountNow();
+    // A click answered with a count that is no number: the box takes "30" again, the message
+    // says why, and the box has the focus again.
+    void countIsNoNumber();
 
     // A click on a cell that cannot be the answer, one left out by a check box or one already
-    // revealed, is met with an alarm.
-    void alarmIfImpossible(int index);
+    // revealed, is met with an alarm; `then` runs once it has been read.
+    void alarm(Dialogs::Closed then);
 
     // The colours of a right and a wrong answer.
     static constexpr OleColor kRight = 0xAAFFAA;
     static constexpr OleColor kWrong = 0xAAAAFF;
 
-    static constexpr int kFirstLanthanoid = 58, kLastLanthanoid = 71;
-    static constexpr int kFirstActinoid = 90; // the actinoid box reaches to the last element
-    static constexpr int kMinimumCount = 3;
-
 private:
-    void seriesBox(int first, int last, bool included);
+    // What the count's box holds once it has been left; `notANumber` says when it holds no number.
+    QString correctedCount(bool &notANumber) const;
+    void sayNoNumber(Dialogs::Closed closed);
 
     ModeHost &host;
     QuizControls ui;
+    std::function<void()> m_seriesChosen;
 };

@@ -25,32 +25,52 @@
 #include "toolkit/SizedWindow.h"
 #include "toolkit/Twips.h"
 
-void DesktopDialogs::message(QWidget *parent, const QString &text, const QString &title, Icon icon)
+namespace {
+
+// Opens `dialog` over its parent, blocking the input to it, and calls `answered` with the
+// dialog's result once it has closed; the dialog then goes.
+template <typename Answered>
+void openThen(QDialog *dialog, Answered answered)
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QDialog::finished, dialog, answered);
+    dialog->open();
+}
+
+} // namespace
+
+void DesktopDialogs::message(QWidget *parent, const QString &text, const QString &title, Icon icon, Closed closed)
 {
     const auto *sized = dynamic_cast<const zoom::SizedWindow *>(parent ? parent->window() : nullptr);
     const bool enlarged = sized && sized->zoom() != zoom::kNormal;
     // The desktop's own message box where it has one (Windows); it cannot show its text larger,
     // so over a window shown larger Qt's box is shown instead.
-    if (!enlarged && nativeMessage(parent, text, title, icon))
+    if (!enlarged && nativeMessage(parent, text, title, icon)) {
+        if (closed)
+            closed();
         return;
-    QMessageBox box(parent);
+    }
+    auto *box = new QMessageBox(parent);
     // Over a window shown larger (on a projector), the message is as large as the window's texts.
     if (enlarged)
-        box.setFont(twips::font(QApplication::font("QMessageBox"), sized->zoom()));
-    box.setWindowTitle(title);
-    box.setText(text);
+        box->setFont(twips::font(QApplication::font("QMessageBox"), sized->zoom()));
+    box->setWindowTitle(title);
+    box->setText(text);
     switch (icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Stop: box.setIcon(QMessageBox::Critical); break;
+    case Icon::None: box->setIcon(QMessageBox::NoIcon); break;
+    case Icon::Information: box->setIcon(QMessageBox::Information); break;
+    case Icon::Exclamation: box->setIcon(QMessageBox::Warning); break;
+    case Icon::Stop: box->setIcon(QMessageBox::Critical); break;
     }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    box->setStandardButtons(QMessageBox::Ok);
+    openThen(box, [closed](int) {
+        if (closed)
+            closed();
+    });
 }
 
-std::optional<OleColor> DesktopDialogs::chooseColor(QWidget *parent, OleColor initial,
-                                                    const std::array<OleColor, 16> &customColours)
+void DesktopDialogs::chooseColor(QWidget *parent, OleColor initial, const std::array<OleColor, 16> &customColours,
+                                 ColourChosen chosen)
 {
     // The sixteen colours fill two rows of eight, the first row first; Qt numbers its custom
     // colour wells down the columns.
@@ -59,12 +79,14 @@ std::optional<OleColor> DesktopDialogs::chooseColor(QWidget *parent, OleColor in
         if (well < QColorDialog::customCount())
             QColorDialog::setCustomColor(well, olecolor::toQColor(customColours[size_t(slot)]));
     }
-    QColorDialog dialog(olecolor::toQColor(initial), parent);
+    auto *dialog = new QColorDialog(olecolor::toQColor(initial), parent);
     // Qt's own chooser shows the custom colours given here and speaks Czech; a native one may not.
-    dialog.setOption(QColorDialog::DontUseNativeDialog, true);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return olecolor::fromQColor(dialog.selectedColor());
+    dialog->setOption(QColorDialog::DontUseNativeDialog, true);
+    openThen(dialog, [dialog, chosen](int result) {
+        if (result != QDialog::Accepted)
+            return chosen(std::nullopt);
+        chosen(olecolor::fromQColor(dialog->selectedColor()));
+    });
 }
 
 namespace {
@@ -171,7 +193,7 @@ void showSample(const QFontDialog &dialog, QLineEdit *sample)
 
 } // namespace
 
-std::optional<Dialogs::FontChoice> DesktopDialogs::chooseFont(QWidget *parent, const FontChoice &initial)
+void DesktopDialogs::chooseFont(QWidget *parent, const FontChoice &initial, FontChosen chosen)
 {
     // A face the font database does not list (Arial) opens as the face that stands in for it.
     const QString family = QFontDatabase::families().contains(initial.face) ? initial.face
@@ -182,26 +204,28 @@ std::optional<Dialogs::FontChoice> DesktopDialogs::chooseFont(QWidget *parent, c
     font.setWeight(QFont::Weight(weight));
     font.setItalic(initial.italic);
     font.setStyleName(styleName(family, weight, initial.italic));
-    QFontDialog dialog(parent);
+    auto *dialog = new QFontDialog(parent);
     // Qt's own chooser, whose texts come with Qt's Czech translation; a native one may not speak
     // Czech.
-    dialog.setOption(QFontDialog::DontUseNativeDialog, true);
-    dialog.setOption(QFontDialog::ScalableFonts, true);
-    dialog.setCurrentFont(font);
-    limitToSymbolChoices(dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    const QFont chosen = dialog.selectedFont();
-    FontChoice out;
-    // A face kept as it opened keeps its name, "Arial" say, though another face stood in for it
-    // here: a machine that has the named one shows it.
-    out.face = chosen.family() == family ? initial.face : chosen.family();
-    // The chooser offers any size; a size the cells cannot hold becomes the nearest they can.
-    out.size = withinCellSizes(chosen.pointSizeF());
-    out.weight = int(chosen.weight());
-    out.bold = chosen.weight() == QFont::Bold;
-    out.italic = chosen.italic();
-    return out;
+    dialog->setOption(QFontDialog::DontUseNativeDialog, true);
+    dialog->setOption(QFontDialog::ScalableFonts, true);
+    dialog->setCurrentFont(font);
+    limitToSymbolChoices(*dialog);
+    openThen(dialog, [dialog, chosen, initial, family](int result) {
+        if (result != QDialog::Accepted)
+            return chosen(std::nullopt);
+        const QFont selected = dialog->selectedFont();
+        FontChoice out;
+        // A face kept as it opened keeps its name, "Arial" say, though another face stood in for
+        // it here: a machine that has the named one shows it.
+        out.face = selected.family() == family ? initial.face : selected.family();
+        // The chooser offers any size; a size the cells cannot hold becomes the nearest they can.
+        out.size = withinCellSizes(selected.pointSizeF());
+        out.weight = int(selected.weight());
+        out.bold = selected.weight() == QFont::Bold;
+        out.italic = selected.italic();
+        chosen(out);
+    });
 }
 
 bool DesktopDialogs::openUrl(const QUrl &url)

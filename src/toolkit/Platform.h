@@ -15,6 +15,12 @@ class QWidget;
 
 // What the window asks of the desktop: message boxes, the colour and font choosers and the
 // browser or mail program. Tests put their own answers behind this seam.
+//
+// A dialog opens and the call returns at once; what follows its answer goes on in the callback,
+// which runs once the dialog has closed (answered, cancelled, or closed as the session ends). No
+// event loop of its own waits for it: a browser page has none to give. While it is open it
+// blocks the input to the window it opens over. Windows' own message box, the one place that
+// still waits, has answered before the call returns, and its callback has run by then.
 class Dialogs
 {
 public:
@@ -28,13 +34,17 @@ public:
         int weight = 400; // as the chooser reports it (400 normal, 700 bold)
     };
 
-    virtual ~Dialogs() = default;
-    virtual void message(QWidget *parent, const QString &text, const QString &title, Icon icon) = 0;
+    using Closed = std::function<void()>;
     // The chosen colour, or nothing when the user cancelled.
-    virtual std::optional<OleColor> chooseColor(QWidget *parent, OleColor initial,
-                                                const std::array<OleColor, 16> &customColours) = 0;
+    using ColourChosen = std::function<void(std::optional<OleColor>)>;
     // The chosen font, its size brought into 6..12 points, or nothing when the user cancelled.
-    virtual std::optional<FontChoice> chooseFont(QWidget *parent, const FontChoice &initial) = 0;
+    using FontChosen = std::function<void(std::optional<FontChoice>)>;
+
+    virtual ~Dialogs() = default;
+    virtual void message(QWidget *parent, const QString &text, const QString &title, Icon icon, Closed closed) = 0;
+    virtual void chooseColor(QWidget *parent, OleColor initial, const std::array<OleColor, 16> &customColours,
+                             ColourChosen chosen) = 0;
+    virtual void chooseFont(QWidget *parent, const FontChoice &initial, FontChosen chosen) = 0;
     // True when the desktop took the address (a browser or mail program opens it).
     virtual bool openUrl(const QUrl &url) = 0;
 };
@@ -43,10 +53,10 @@ public:
 class DesktopDialogs : public Dialogs
 {
 public:
-    void message(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
-    std::optional<OleColor> chooseColor(QWidget *parent, OleColor initial,
-                                        const std::array<OleColor, 16> &customColours) override;
-    std::optional<FontChoice> chooseFont(QWidget *parent, const FontChoice &initial) override;
+    void message(QWidget *parent, const QString &text, const QString &title, Icon icon, Closed closed) override;
+    void chooseColor(QWidget *parent, OleColor initial, const std::array<OleColor, 16> &customColours,
+                     ColourChosen chosen) override;
+    void chooseFont(QWidget *parent, const FontChoice &initial, FontChosen chosen) override;
     bool openUrl(const QUrl &url) override;
 };
 

@@ -175,13 +175,15 @@ void FontsColours::applyTextColour(bool questionCountLegend)
         m_questionCountLegend->setForeColor(m_colours.FontColor);
 }
 
-OleColor FontsColours::askColour(OleColor current)
+void FontsColours::askColour(OleColor current, std::function<void(OleColor)> then)
 {
-    const std::optional<OleColor> chosen = m_dialogs.chooseColor(m_window, current, customColours(m_colours));
-    return chosen ? *chosen : current;
+    m_dialogs.chooseColor(m_window, current, customColours(m_colours),
+                          [current, then = std::move(then)](std::optional<OleColor> chosen) {
+                              then(chosen ? *chosen : current);
+                          });
 }
 
-bool FontsColours::askSymbolFont()
+void FontsColours::askSymbolFont(std::function<void()> chosen)
 {
     Dialogs::FontChoice initial;
     initial.face = m_font.face;
@@ -189,57 +191,74 @@ bool FontsColours::askSymbolFont()
     initial.bold = m_font.bold;
     initial.weight = m_font.bold ? 700 : 400;
     initial.italic = m_font.italic;
-    const std::optional<Dialogs::FontChoice> chosen = m_dialogs.chooseFont(m_window, initial);
-    if (!chosen)
-        return false;
-    m_font.face = chosen->face;
-    // The chooser keeps sizes in tenths of a point, between 6 and 12.
-    m_font.size = qBound(6.0, std::round(chosen->size * 10) / 10, 12.0);
-    // Only the true bold weight counts as bold; semi-bold and black do not.
-    m_font.bold = chosen->weight == 700;
-    m_font.italic = chosen->italic;
-    return true;
+    auto apply = [this, chosen = std::move(chosen)](std::optional<Dialogs::FontChoice> font) {
+        if (!font)
+            return;
+        m_font.face = font->face;
+        // The chooser keeps sizes in tenths of a point, between 6 and 12.
+        m_font.size = qBound(6.0, std::round(font->size * 10) / 10, 12.0);
+        // Only the true bold weight counts as bold; semi-bold and black do not.
+        m_font.bold = font->weight == 700;
+        m_font.italic = font->italic;
+        chosen();
+    };
+    m_dialogs.chooseFont(m_window, initial, std::move(apply));
 }
 
 // Nothing changes on a cancel: the cells already show the font.
 void FontsColours::chooseSymbolFont()
 {
-    if (!askSymbolFont())
-        return;
-    for (int i = 1; i <= catalogue::elementCount(); ++i)
-        setSymbolFont(m_host.cell(i), m_font, m_font.size);
-    setSymbolFont(m_question, m_font, m_font.size + kQuestionLarger);
+    askSymbolFont([this] {
+        for (int i = 1; i <= catalogue::elementCount(); ++i)
+            setSymbolFont(m_host.cell(i), m_font, m_font.size);
+        setSymbolFont(m_question, m_font, m_font.size + kQuestionLarger);
+    });
 }
 
 void FontsColours::chooseColour(Role role)
 {
+    askColour(colourOf(role), [this, role](OleColor chosen) {
+        switch (role) {
+        case Role::CellBack:
+            m_colours.BgrS = chosen;
+            // Every cell and key takes the background, a selected or marked one too.
+            for (int i = 1; i <= catalogue::elementCount(); ++i)
+                m_host.cell(i)->setBackColor(m_colours.BgrS);
+            for (Button *key : m_keypad)
+                key->setBackColor(m_colours.BgrS);
+            break;
+        case Role::Selected: m_colours.BgrA = chosen; break; // from the next selection on
+        case Role::Marked: m_colours.BgrT = chosen; break;   // from the next mark on
+        case Role::Background:
+            m_colours.Bgr = chosen;
+            applyBackground();
+            setTextBoxesBack(m_colours.Bgr);
+            break;
+        case Role::Symbols:
+            m_colours.FontColorZn = chosen;
+            for (int i = 1; i <= catalogue::elementCount(); ++i)
+                m_host.cell(i)->setForeColor(m_colours.FontColorZn);
+            m_question->setForeColor(m_colours.FontColorZn);
+            break;
+        case Role::OtherText:
+            m_colours.FontColor = chosen;
+            applyTextColour();
+            break;
+        }
+    });
+}
+
+OleColor FontsColours::colourOf(Role role) const
+{
     switch (role) {
-    case Role::CellBack:
-        m_colours.BgrS = askColour(m_colours.BgrS);
-        // Every cell and key takes the background, a selected or marked one too.
-        for (int i = 1; i <= catalogue::elementCount(); ++i)
-            m_host.cell(i)->setBackColor(m_colours.BgrS);
-        for (Button *key : m_keypad)
-            key->setBackColor(m_colours.BgrS);
-        break;
-    case Role::Selected: m_colours.BgrA = askColour(m_colours.BgrA); break; // from the next selection on
-    case Role::Marked: m_colours.BgrT = askColour(m_colours.BgrT); break;   // from the next mark on
-    case Role::Background:
-        m_colours.Bgr = askColour(m_colours.Bgr);
-        applyBackground();
-        setTextBoxesBack(m_colours.Bgr);
-        break;
-    case Role::Symbols:
-        m_colours.FontColorZn = askColour(m_colours.FontColorZn);
-        for (int i = 1; i <= catalogue::elementCount(); ++i)
-            m_host.cell(i)->setForeColor(m_colours.FontColorZn);
-        m_question->setForeColor(m_colours.FontColorZn);
-        break;
-    case Role::OtherText:
-        m_colours.FontColor = askColour(m_colours.FontColor);
-        applyTextColour();
-        break;
+    case Role::CellBack: return m_colours.BgrS;
+    case Role::Selected: return m_colours.BgrA;
+    case Role::Marked: return m_colours.BgrT;
+    case Role::Background: return m_colours.Bgr;
+    case Role::Symbols: return m_colours.FontColorZn;
+    case Role::OtherText: return m_colours.FontColor;
     }
+    return m_colours.Bgr;
 }
 
 void FontsColours::setTextBoxesBack(OleColor colour)

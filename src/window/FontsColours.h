@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "core/SettingsFile.h"
@@ -54,10 +55,14 @@ public:
     void chooseColour(Role role);
 
 private:
-    // The chosen colour, or `current` when the chooser is cancelled (the design's Barva).
-    OleColor askColour(OleColor current);
-    // The font settings from the chooser; false when it is cancelled (the design's Pismo).
-    bool askSymbolFont();
+    // The chooser opens on `current`; `then` gets the chosen colour, or `current` when the
+    // chooser is cancelled (the design's Barva).
+    void askColour(OleColor current, std::function<void(OleColor)> then);
+    // The font settings from the chooser; `chosen` runs unless it is cancelled (the design's
+    // Pismo).
+    void askSymbolFont(std::function<void()> chosen);
+    // The colour the role has now.
+    OleColor colourOf(Role role) const;
     void setTextBoxesBack(OleColor colour);
 
     ModeHost &m_host;

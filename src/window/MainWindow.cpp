@@ -341,14 +341,18 @@ void MainWindow::cellDoubleClicked(int index)
         showElement(index);
 }
 
-void MainWindow::message(const QString &text, const QString &title, Dialogs::Icon icon)
+// While the session ends nobody may be there to read a message: it goes to stderr, and what
+// follows it goes on at once, as after an answer.
+void MainWindow::message(const QString &text, const QString &title, Dialogs::Icon icon, Dialogs::Closed closed)
 {
     if (m_messagesToStderr) {
         const QString line = QString(text).replace(QLatin1String("\r\n"), QLatin1String(" "));
         std::fprintf(stderr, "alkemo: %s\n", qPrintable(line));
+        if (closed)
+            closed();
         return;
     }
-    m_dialogs.message(this, text, title.isEmpty() ? kAppTitle : title, icon);
+    m_dialogs.message(this, text, title.isEmpty() ? kAppTitle : title, icon, std::move(closed));
 }
 
 // After a key on a cell, a button, a check box or a box that is only read, the focus stays where
@@ -531,8 +535,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    saveOnce();
-    event->accept();
+    // A settings file that cannot be written is said before the window goes: it closes once the
+    // message has been read.
+    event->setAccepted(
+        saveOnce([this] { QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection); }));
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -571,7 +577,7 @@ QImage MainWindow::snapshot()
     return grab().toImage();
 }
 
-void MainWindow::saveSettings()
+bool MainWindow::saveSettings(Dialogs::Closed afterMessage)
 {
     Settings s;
     s.stav = m_modes->savedMode();
@@ -584,27 +590,43 @@ void MainWindow::saveSettings()
 
     const QByteArray bytes = settingsfile::write(s);
     if (bytes == m_savedSettings) // saved for the session manager, and unchanged since
-        return;
+        return true;
     if (settingsfile::saveFile(bytes)) {
         m_savedSettings = bytes;
-        return;
+        return true;
     }
     const QString path = localfiles::shown(settingsfile::kFileName);
-    message(tr("Nastavení se nepodařilo uložit do souboru „%1“.").arg(path), QString(), Dialogs::Icon::Exclamation);
+    auto read = std::make_shared<bool>(false);
+    message(tr("Nastavení se nepodařilo uložit do souboru „%1“.").arg(path), QString(), Dialogs::Icon::Exclamation,
+            [read, afterMessage = std::move(afterMessage)] {
+                *read = true;
+                if (afterMessage)
+                    afterMessage();
+            });
+    return *read; // said on stderr, or in Windows' own box, which has closed again
 }
 
-void MainWindow::saveOnce()
+bool MainWindow::saveOnce(Dialogs::Closed afterMessage)
 {
-    if (m_saveOnClose && !m_unloaded) {
-        m_unloaded = true;
-        saveSettings();
-    }
+    if (!m_saveOnClose || m_unloaded)
+        return true;
+    m_unloaded = true;
+    return saveSettings(std::move(afterMessage));
 }
 
 void MainWindow::endSession()
 {
     // Saved here, not by closeEvent: a modal dialog open over the window makes it ignore the close.
     saveAtTheEnd();
+    // The dialogs open over the window close as if the user had closed them, and what waits for
+    // their answer goes on as after it (a message now goes to stderr); then the window closes.
+    std::vector<const QWidget *> closed;
+    while (QWidget *modal = QApplication::activeModalWidget()) {
+        if (modal == this || std::find(closed.begin(), closed.end(), modal) != closed.end())
+            break;
+        closed.push_back(modal);
+        modal->close();
+    }
     close();
 }
 

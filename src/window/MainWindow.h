@@ -73,7 +73,8 @@ public:
     // The end of the session (app/SessionEnd). While it goes on, nobody may be there to answer a
     // message box, and what one would say goes to stderr instead.
     // The session ends (logging off, a shutdown, a signal): the window closes as when the user
-    // closes it, the settings saved once.
+    // closes it, the settings saved once. Dialogs open over it close first, as if the user had
+    // closed them, and what waits for their answer goes on.
     void endSession();
     // The session manager asks for everything to be saved before the session ends, which it may
     // still call off: the settings are written as closing the window writes them, and closing
@@ -109,7 +110,7 @@ public:
     void showElement(int index) override;
     TestQuestions &questions() override { return m_questions; }
     void message(const QString &text, const QString &title = QString(),
-                 Dialogs::Icon icon = Dialogs::Icon::None) override;
+                 Dialogs::Icon icon = Dialogs::Icon::None, Dialogs::Closed closed = {}) override;
     double random() override { return m_services.random(); }
     QDateTime now() override { return m_services.now(); }
     qint64 steadyMs() override { return m_services.steadyMs(); }
@@ -158,10 +159,11 @@ private:
     // The focus to Blank, wherever it is (the design's Blank.SetFocus).
     void putFocusOnBlank();
     // Writes the settings file (the design's Form_Unload); unchanged settings are not written
-    // again.
-    void saveSettings();
-    // Saves as the window's closing does, once.
-    void saveOnce();
+    // again. A file that cannot be written is said in a message: false while it is open, and
+    // `afterMessage` runs once it has closed.
+    bool saveSettings(Dialogs::Closed afterMessage = {});
+    // Saves as the window's closing does, once; false while a message says it failed.
+    bool saveOnce(Dialogs::Closed afterMessage = {});
 
     Services m_services;
     OwnDialogs m_dialogs;

@@ -57,9 +57,10 @@ public:
     virtual void showElement(int index) = 0;
     virtual TestQuestions &questions() = 0;
 
-    // A message box; an empty title means the application's title.
+    // A message box; an empty title means the application's title. It opens and the call
+    // returns; `closed` runs once the box has closed, where what follows the message goes on.
     virtual void message(const QString &text, const QString &title = QString(),
-                         Dialogs::Icon icon = Dialogs::Icon::None) = 0;
+                         Dialogs::Icon icon = Dialogs::Icon::None, Dialogs::Closed closed = {}) = 0;
     // A uniform number in [0, 1).
     virtual double random() = 0;
     virtual QDateTime now() = 0;

@@ -330,12 +330,16 @@ private slots:
     void endingSignals_data()
     {
         QTest::addColumn<int>("number");
-        QTest::addColumn<bool>("dialogOpen");
-        QTest::newRow("SIGTERM (a shutdown)") << int(SIGTERM) << false;
-        QTest::newRow("SIGHUP (the terminal closed)") << int(SIGHUP) << false;
-        QTest::newRow("SIGINT (Ctrl+C)") << int(SIGINT) << false;
-        QTest::newRow("SIGTERM with the font chooser open") << int(SIGTERM) << true;
-        QTest::newRow("SIGKILL") << int(SIGKILL) << false;
+        QTest::addColumn<QStringList>("dialog"); // the clicks that open one
+        QTest::newRow("SIGTERM (a shutdown)") << int(SIGTERM) << QStringList{};
+        QTest::newRow("SIGHUP (the terminal closed)") << int(SIGHUP) << QStringList{};
+        QTest::newRow("SIGINT (Ctrl+C)") << int(SIGINT) << QStringList{};
+        QTest::newRow("SIGTERM with the font chooser open") << int(SIGTERM) << QStringList{"mnuPismo"};
+        QTest::newRow("SIGTERM with the colour chooser open") << int(SIGTERM) << QStringList{"mnuBarvyBgr"};
+        QTest::newRow("SIGTERM with the about window open") << int(SIGTERM) << QStringList{"mnuAutor"};
+        // The position test never asks neodymium, left out with the lanthanoids: the alarm.
+        QTest::newRow("SIGTERM with a message box open") << int(SIGTERM) << QStringList{"mnuPoz", "Z(60)"};
+        QTest::newRow("SIGKILL") << int(SIGKILL) << QStringList{};
     }
 
     // A signal that ends the session ends the program as closing its window does: the settings
@@ -344,13 +348,16 @@ private slots:
     void endingSignals()
     {
         QFETCH(int, number);
-        QFETCH(bool, dialogOpen);
+        QFETCH(QStringList, dialog);
         Desktop d;
         CHECK(d.startServer());
         Writes writes(d.dir());
-        CHECK(d.startProgram(dialogOpen ? kChanges + QStringList{"--click", "mnuPismo"} : kChanges));
+        QStringList arguments = kChanges;
+        for (const QString &name : dialog)
+            arguments << QStringLiteral("--click") << name;
+        CHECK(d.startProgram(arguments));
         CHECK(d.waitForTheChanges());
-        if (dialogOpen)
+        if (!dialog.isEmpty())
             CHECK(d.waitForWindows(2));
         d.signal(number);
         if (number == SIGKILL) {
@@ -404,27 +411,36 @@ private slots:
     void loggingOff_data()
     {
         QTest::addColumn<bool>("calledOff");
-        QTest::newRow("the session ends") << false;
-        QTest::newRow("the end called off, the window closed later") << true;
+        QTest::addColumn<QStringList>("dialog"); // the clicks that open one
+        QTest::newRow("the session ends") << false << QStringList{};
+        QTest::newRow("the session ends with the font chooser open") << false << QStringList{"mnuPismo"};
+        QTest::newRow("the session ends with a message box open") << false << QStringList{"mnuPoz", "Z(60)"};
+        QTest::newRow("the end called off, the window closed later") << true << QStringList{};
     }
 
     // Logging off with a real XSMP session manager: asked to save, the program has saved the
     // settings by the time it says it has; told to die, it ends well without writing them
-    // again. When the end is called off it goes on, and what is changed afterwards is saved
-    // when its window closes.
+    // again, a dialog open or not. When the end is called off it goes on, and what is changed
+    // afterwards is saved when its window closes.
     void loggingOff()
     {
 #ifndef ALKEMO_SESSION_MANAGER
         QSKIP("session_manager was not built (package libsm-dev)");
 #endif
         QFETCH(bool, calledOff);
+        QFETCH(QStringList, dialog);
         Desktop d;
         CHECK(d.startServer());
         CHECK(d.startSessionManager());
         Writes writes(d.dir());
-        CHECK(d.startProgram(kChanges));
+        QStringList arguments = kChanges;
+        for (const QString &name : dialog)
+            arguments << QStringLiteral("--click") << name;
+        CHECK(d.startProgram(arguments));
         CHECK(d.waitForManager("registered"));
         CHECK(d.waitForTheChanges());
+        if (!dialog.isEmpty())
+            CHECK(d.waitForWindows(2));
         CHECK(d.tellSessionManager("end", "saved True"));
         const QByteArray saved = d.settings();
         QVERIFY2(saved.contains(kLogLine) && saved.endsWith(kZoomEnd), saved.constData());

@@ -1,4 +1,4 @@
-#include "quiz/Results.h"
+#include "quiz/rules/Results.h"
 
 #include <QCoreApplication>
 #include <QFile>

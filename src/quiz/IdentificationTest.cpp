@@ -105,7 +105,7 @@ void IdentificationTest::setUp()
     ui.CT_err->setForeColor(colours.FontColorZn);
     setErr(instructions());
 
-    for (int i = 1; i <= catalogue::elementCount(); ++i) {
+    for (int i = 1; i <= host.elementCount(); ++i) {
         Label *cell = host.cell(i);
         cell->setForeColor(colours.BgrS);
         cell->setBackColor(colours.BgrS);
@@ -144,7 +144,7 @@ void IdentificationTest::end()
     ui.CT_nazev->clear();
     ui.CT_znacka->clear();
     host.setWindowBackColor(colours.Bgr);
-    for (int i = 1; i <= catalogue::elementCount(); ++i) {
+    for (int i = 1; i <= host.elementCount(); ++i) {
         Label *cell = host.cell(i);
         cell->setForeColor(colours.FontColorZn);
         cell->setBackColor(colours.BgrS);

@@ -35,7 +35,7 @@ void PositionTest::setUp()
     ui.TestP->setBackColor(colours.BgrS);
     ui.TestP->show();
 
-    for (int i = 1; i <= catalogue::elementCount(); ++i) {
+    for (int i = 1; i <= host.elementCount(); ++i) {
         Label *cell = host.cell(i);
         cell->setForeColor(colours.BgrS);
         cell->setBackColor(colours.BgrS);
@@ -66,7 +66,7 @@ void PositionTest::end()
     q.lastAsked = qint16(q.pending);
     q.pending = 0;
     ui.TestP->hide();
-    for (int i = 1; i <= catalogue::elementCount(); ++i) {
+    for (int i = 1; i <= host.elementCount(); ++i) {
         Label *cell = host.cell(i);
         cell->setForeColor(colours.FontColorZn);
         cell->setBackColor(colours.BgrS);
@@ -105,7 +105,7 @@ bool PositionTest::eligible(int index) const
 {
     if (index >= QuizPanel::kFirstLanthanoid && index <= QuizPanel::kLastLanthanoid && !quiz->lanthanoidsIncluded())
         return false;
-    if (index >= QuizPanel::kFirstActinoid && index <= catalogue::elementCount() && !quiz->actinoidsIncluded())
+    if (index >= QuizPanel::kFirstActinoid && index <= host.elementCount() && !quiz->actinoidsIncluded())
         return false;
     return true;
 }
@@ -117,11 +117,11 @@ bool PositionTest::eligible(int index) const
 int PositionTest::drawQuestion()
 {
     std::vector<int> candidates;
-    for (int i = 1; i <= catalogue::elementCount(); ++i)
+    for (int i = 1; i <= host.elementCount(); ++i)
         if (eligible(i) && !revealed(i))
             candidates.push_back(i);
     if (candidates.empty())
-        for (int i = 1; i <= catalogue::elementCount(); ++i)
+        for (int i = 1; i <= host.elementCount(); ++i)
             if (eligible(i))
                 candidates.push_back(i);
     const int n = int(candidates.size());
@@ -184,7 +184,7 @@ void PositionTest::click(int index, const QString &)
         endOfRun();
         PoziceClear();
         const OleColor plain = host.colours().BgrS;
-        for (int i = 1; i <= catalogue::elementCount(); ++i)
+        for (int i = 1; i <= host.elementCount(); ++i)
             if (revealed(i)) {
                 host.cell(i)->setForeColor(plain);
                 host.cell(i)->setBackColor(plain);
@@ -243,7 +243,7 @@ void PositionTest::PoziceClear()
                 cell->setBackColor(c);
         }
     };
-    clearSeries(QuizPanel::kFirstActinoid, catalogue::elementCount(), quiz->actinoidsIncluded());
+    clearSeries(QuizPanel::kFirstActinoid, host.elementCount(), quiz->actinoidsIncluded());
     clearSeries(QuizPanel::kFirstLanthanoid, QuizPanel::kLastLanthanoid, quiz->lanthanoidsIncluded());
     quiz->resetCounters();
     Zodpovezeno = 0;

@@ -51,7 +51,7 @@ void QuizPanel::nameTheLastElement()
     constexpr int kRutherfordium = 104;
     ui.chbAct->setToolTip(tr("Vynechány jsou všechny prvky ležící za Aktiniem! (navíc tedy i %1 až %2)")
                               .arg(catalogue::czechName(kRutherfordium).trimmed(),
-                                   catalogue::czechName(catalogue::elementCount()).trimmed()));
+                                   catalogue::czechName(host.elementCount()).trimmed()));
 }
 
 int QuizPanel::right() const
@@ -94,7 +94,7 @@ void QuizPanel::resetCounters()
 
 int QuizPanel::poolSize() const
 {
-    const int last = catalogue::elementCount();
+    const int last = host.elementCount();
     return last - (lanthanoidsIncluded() ? 0 : kLastLanthanoid - kFirstLanthanoid + 1)
            - (actinoidsIncluded() ? 0 : last - kFirstActinoid + 1);
 }
@@ -135,7 +135,7 @@ void QuizPanel::chbLant_MouseUp()
 void QuizPanel::chbAct_MouseUp()
 {
     PocetPr_LostFocus();
-    seriesBox(kFirstActinoid, catalogue::elementCount(), actinoidsIncluded());
+    seriesBox(kFirstActinoid, host.elementCount(), actinoidsIncluded());
 }
 
 bool QuizPanel::readCount(double &value) const

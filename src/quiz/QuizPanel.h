@@ -42,7 +42,7 @@ public:
     QString rightPlace(int number) const;
 
     // The check boxes: the lanthanoids (58..71) and the elements from thorium to the last one
-    // (90..catalogue::elementCount()) take part or not. The question count is corrected first.
+    // (90..host.elementCount()) take part or not. The question count is corrected first.
     // The mouse position and buttons the events carry play no part.
     void chbLant_MouseUp();
     void chbAct_MouseUp();

@@ -134,7 +134,7 @@ void FontsColours::applyAtStart()
     for (Button *key : m_keypad)
         key->setBackColor(m_colours.BgrS);
 
-    applyToCells(1, catalogue::elementCount());
+    applyToCells(1, m_host.elementCount());
     QFont question = fontOf(m_font);
     question.setPointSizeF(m_font.size + kQuestionLarger);
     m_question->setDesignFont(question);
@@ -206,7 +206,7 @@ void FontsColours::chooseSymbolFont()
 {
     if (!askSymbolFont())
         return;
-    for (int i = 1; i <= catalogue::elementCount(); ++i)
+    for (int i = 1; i <= m_host.elementCount(); ++i)
         setSymbolFont(m_host.cell(i), m_font, m_font.size);
     setSymbolFont(m_question, m_font, m_font.size + kQuestionLarger);
 }
@@ -217,7 +217,7 @@ void FontsColours::chooseColour(Role role)
     case Role::CellBack:
         m_colours.BgrS = askColour(m_colours.BgrS);
         // Every cell and key takes the background, a selected or marked one too.
-        for (int i = 1; i <= catalogue::elementCount(); ++i)
+        for (int i = 1; i <= m_host.elementCount(); ++i)
             m_host.cell(i)->setBackColor(m_colours.BgrS);
         for (Button *key : m_keypad)
             key->setBackColor(m_colours.BgrS);
@@ -231,7 +231,7 @@ void FontsColours::chooseColour(Role role)
         break;
     case Role::Symbols:
         m_colours.FontColorZn = askColour(m_colours.FontColorZn);
-        for (int i = 1; i <= catalogue::elementCount(); ++i)
+        for (int i = 1; i <= m_host.elementCount(); ++i)
             m_host.cell(i)->setForeColor(m_colours.FontColorZn);
         m_question->setForeColor(m_colours.FontColorZn);
         break;

@@ -3,18 +3,25 @@
 # starts Alkemo ("run"), runs the whole test suite ("test") or measures start-up, memory and
 # interactions against a bare Qt window ("bench", on the display or on an Xvfb it starts).
 # "windows" instead cross-builds the Windows program, its ZIP and its installer in build-windows/
-# (scripts/windows-build.sh; the toolchain comes from ../shared/windows or ALKEMO_WINDOWS_TOOLCHAIN).
+# (scripts/windows-build.sh; scripts/toolchain.sh finds the toolchain in ../shared/windows or the
+# cache folder, or builds it there, about an hour once).
 #
 # "run" builds the program and its install files only (BUILD_TESTING off), without the packages
 # only the tests need; a compiler warning is shown but stops nothing. "test" builds everything,
 # with every compiler warning an error, and runs the suite in the release build (smoke tests on
 # a virtual X display included), then again in a Debug build made with clang under
 # AddressSanitizer and UndefinedBehaviorSanitizer, which also builds the fuzzers and gives each a
-# short run, and ends with scripts/check-package.sh: the .deb built and inspected, and in CI
-# (CI=true) also installed into a fresh Debian 12 tree and started there. Before all that it
-# makes the Windows build, which the release build's tests try under Wine (label "windows");
-# without the toolchain only that part is skipped, with its reason, except in CI, where it fails
-# the run. Nothing but the packages listed here is installed on this machine.
+# short run, and ends with scripts/check-package.sh: the .deb built and inspected (lintian
+# included), and in CI (CI=true) also installed into a fresh Debian 12 tree and started there.
+# Before all that it makes the Windows build, which the release build's tests try under Wine
+# (label "windows"); without the toolchain only that part is skipped, with one line saying why,
+# except in CI, where it is required: the toolchain is built (about an hour, once) and a failure
+# fails the run. Nothing but the packages listed here, and those a toolchain's recipe lists when
+# one is built, is installed on this machine (apt waits for another apt at work:
+# scripts/install-packages.sh).
+#
+# "run" starts the program in build/run/, where it keeps its Alkemo.ini and Alkemo.log, so that
+# the checkout stays clean.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -32,9 +39,10 @@ packages=(g++ make cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation qt6
 # sway, typing with wtype, taking pictures with grim and reading the clipboard with wl-clipboard;
 # the HiDPI one reads the X server's cursor through XFixes (libxfixes-dev); the end of a session
 # comes from a session manager of the tests' own (libsm-dev); what a screen reader hears is heard
-# on the accessibility bus (at-spi2-core) through its Python client (python3-pyatspi).
+# on the accessibility bus (at-spi2-core) through its Python client (python3-pyatspi). The .deb
+# is built with dpkg-dev's tools and checked with lintian.
 test_packages=(xvfb xdotool xclip libx11-dev libxtst-dev libxfixes-dev libsm-dev clang libclang-rt-14-dev
-               fonts-dejavu-extra dpkg-dev desktop-file-utils appstream mmdebstrap dbus-daemon at-spi2-core
+               fonts-dejavu-extra dpkg-dev lintian desktop-file-utils appstream mmdebstrap dbus-daemon at-spi2-core
                python3-pyatspi
                groff-base man-db openbox x11-utils x11-xserver-utils xserver-xephyr sway wl-clipboard wtype grim)
 # The Windows build: the cross compiler, Ninja and NSIS (Qt's Czech translation and the host Qt
@@ -63,27 +71,21 @@ bench)
     ;;
 esac
 
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash "$here/scripts/install-packages.sh" "${packages[@]}"
 
 if [ "$action" = windows ]; then
     exec bash "$here/scripts/windows-build.sh"
 fi
 if [ "$action" = test ]; then
-    # The Windows build first, every warning an error there too. Without the toolchain it says
-    # why in build-windows/not-built.txt, where the Windows tests read why they skip; in CI that
-    # fails the run.
-    status=0
-    bash "$here/scripts/windows-build.sh" -DALKEMO_WERROR=ON || status=$?
-    if [ "$status" -ne 0 ] && { [ "$status" -ne 3 ] || [ "${CI:-}" = true ]; }; then
-        exit "$status"
+    # The Windows build first, every warning an error there too. Without the toolchain it is
+    # skipped with one line saying why (also in build-windows/not-built.txt, where the Windows
+    # tests read why they skip); in CI it is required, and the toolchain is built.
+    if [ "${CI:-}" = true ]; then
+        bash "$here/scripts/windows-build.sh" -DALKEMO_WERROR=ON
+    else
+        status=0
+        bash "$here/scripts/windows-build.sh" --no-toolchain-build -DALKEMO_WERROR=ON || status=$?
+        [ "$status" -eq 0 ] || [ "$status" -eq 3 ] || exit "$status"
     fi
 fi
 
@@ -92,11 +94,16 @@ cmake --build build -j"$(nproc)"
 
 case "$action" in
 run)
+    # In a folder of the build, where the program keeps its settings and test log: the checkout
+    # stays clean, and what one run saves the next one finds.
+    mkdir -p build/run
+    cd build/run
     if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-        exec ./build/alkemo
+        echo "Alkemo keeps its settings (Alkemo.ini) and test log (Alkemo.log) in $here/build/run"
+        exec ../alkemo
     fi
     picture="$here/build/alkemo-window.png"
-    ./build/alkemo -platform offscreen --snapshot "$picture" >/dev/null
+    ../alkemo -platform offscreen --snapshot "$picture" >/dev/null
     echo "No display here: the window was drawn to $picture"
     ;;
 test)

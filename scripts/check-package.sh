@@ -3,8 +3,9 @@
 #
 # Everywhere: builds the package with CPack from the release build in build/ (another build
 # folder may be given as the argument) and inspects it with dpkg-deb: its fields and Depends, the
-# exact list of its files with their owners and modes, its desktop entry, its copyright file and
-# its manual page.
+# exact list of its files with their owners and modes, its desktop entry, its copyright file, its
+# changelog and its manual page; then lintian checks it as Debian checks its packages, and an
+# error of lintian's fails the check.
 #
 # In CI (CI=true), or when asked with ALKEMO_PACKAGE_INSTALL=1 (ALKEMO_PACKAGE_INSTALL=0 skips it
 # in CI too), it then also tries the package on a brand-new minimal Debian 12: mmdebstrap makes
@@ -80,19 +81,21 @@ for p in libqt6widgets6 libqt6svg6 fonts-liberation qt6-translations-l10n qt6-wa
     grep -qw -- "$p" <<<"$depends" || fail "Depends lacks $p: $depends"
 done
 
-# Exactly the installed files: the program, its menu entry, its icon, its AppStream metadata, its
-# copyright file and its manual page, all root's, the program executable and the rest only
-# readable by everyone.
+# Exactly the installed files: the program, its menu entry, its icon (the SVG and PNG pictures
+# in hicolor's sizes), its AppStream metadata, its copyright file and changelog and its manual
+# page, all root's, the program executable and the rest only readable by everyone.
 contents="$(dpkg-deb --contents "$deb")"
 files="$(awk '$1 !~ /^d/ {print $NF}' <<<"$contents" | sort)"
 entry="$(grep -m1 '^\./usr/share/applications/[^/]*\.desktop$' <<<"$files")" || fail "no desktop entry in $deb"
 id="$(basename "$entry" .desktop)"
 expected="$(printf '%s\n' ./usr/bin/alkemo "./usr/share/applications/$id.desktop" \
-    "./usr/share/icons/hicolor/scalable/apps/$id.svg" "./usr/share/metainfo/$id.metainfo.xml" \
-    ./usr/share/doc/alkemo/copyright ./usr/share/man/man1/alkemo.1.gz | sort)"
+    "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
+    $(for size in 16 22 24 32 48 64 128 256; do echo "./usr/share/icons/hicolor/${size}x$size/apps/$id.png"; done) \
+    "./usr/share/metainfo/$id.metainfo.xml" ./usr/share/doc/alkemo/copyright ./usr/share/doc/alkemo/changelog.gz \
+    ./usr/share/man/man1/alkemo.1.gz | sort)"
 if [ "$files" != "$expected" ]; then
     diff <(echo "$expected") <(echo "$files") || true
-    fail "$deb holds other files than the installed program, entry, icon, metadata, copyright and manual page"
+    fail "$deb holds other files than the installed program, entry, icons, metadata, copyright, changelog and manual page"
 fi
 while read -r mode owner _ _ _ path; do
     case "$path" in
@@ -116,13 +119,22 @@ copyright="$scratch/deb/usr/share/doc/alkemo/copyright"
 cmp -s "$copyright" "$here/packaging/copyright" || fail "the copyright file differs from packaging/copyright"
 [ "$(head -n1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
     fail "the copyright file is not in Debian's machine-readable format"
-for line in 'Files: *' 'Copyright: The Alkemo authors' 'License: GPL-3.0-or-later'; do
+for line in 'Files: *' 'Copyright: 2026 The Alkemo authors' 'License: GPL-3.0-or-later'; do
     grep -qxF "$line" "$copyright" || fail "the copyright file lacks the line \"$line\""
 done
 grep -qF '"/usr/share/common-licenses/GPL-3"' "$copyright" ||
     fail "the copyright file does not point to /usr/share/common-licenses/GPL-3"
 cmp -s "$scratch/deb/usr/share/man/man1/alkemo.1.gz" "$build/packaging/man1/alkemo.1.gz" ||
     fail "the manual page differs from the one the build compressed (packaging/man1/alkemo.1.gz)"
+changelog_version="$(gzip -dc "$scratch/deb/usr/share/doc/alkemo/changelog.gz" | dpkg-parsechangelog -l - -S Version)"
+[ "$changelog_version" = "$version" ] ||
+    fail "the changelog's newest entry is for $changelog_version, not $version (packaging/changelog)"
+
+# Debian's own checks of a package (lintian): an error fails the check, a warning is shown. The
+# binary's hardening (PIE, RELRO, bindnow, fortified functions) is among what it looks at.
+lintian_log="$scratch/lintian.log"
+lintian --fail-on error "$deb" >"$lintian_log" 2>&1 || { cat "$lintian_log"; fail "lintian found errors in $deb"; }
+grep -vx 'running with root privileges is not recommended!' "$lintian_log" || true
 echo "check-package: $deb built and inspected in $((SECONDS - began)) s"
 
 if [ "$try_on_fresh_debian" = no ]; then

@@ -3,28 +3,38 @@
 #   build-windows/alkemo.exe                       one static program, nothing needed beside it
 #   build-windows/alkemo-<version>-windows-x64.zip   the program to unpack anywhere
 #   build-windows/alkemo-<version>-setup.exe         the Czech installer (NSIS)
-# The toolchain is a static Qt 6.4.2 for Windows built with Debian's mingw-w64 compiler:
-# qt-6.4.2-mingw64-static.tar.xz, taken from the folder ALKEMO_WINDOWS_TOOLCHAIN names (or the
-# file itself), by default ../shared/windows beside the project; build-qt-mingw.sh beside it
-# makes it (about an hour). It is unpacked into build-windows/qt6-mingw once.
+# The toolchain is a static Qt 6.4.2 for Windows built with Debian's mingw-w64 compiler,
+# qt-6.4.2-mingw64-static.tar.xz, which scripts/toolchain.sh finds (../shared/windows, the cache
+# folder, or where ALKEMO_WINDOWS_TOOLCHAIN says) or else builds (about an hour, once). It is
+# unpacked into build-windows/qt6-mingw once.
 #
+#   windows-build.sh [--no-toolchain-build] [CMAKE OPTION]...
 # Called by "scripts/alkemo.sh windows" and "scripts/alkemo.sh test", which install the packages
-# it needs; extra arguments go to CMake (the test command makes every warning an error).
-# Exits with 3, saying why (also in build-windows/not-built.txt), when there is no toolchain.
+# it needs; the options go to CMake (the test command makes every warning an error). With
+# --no-toolchain-build, a missing toolchain is not built: the Windows build is skipped, with one
+# line saying so and why (also in build-windows/not-built.txt, where the Windows tests read why
+# they skip), and the script exits with 3.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
 out="$here/build-windows"
-source="${ALKEMO_WINDOWS_TOOLCHAIN:-$here/../shared/windows}"
-[ -d "$source" ] && source="$source/qt-6.4.2-mingw64-static.tar.xz"
-mkdir -p "$out"
-rm -f "$out/not-built.txt"
-if [ ! -f "$source" ]; then
-    # Also where the Windows tests read why they skip.
-    echo "no Windows toolchain at $source (set ALKEMO_WINDOWS_TOOLCHAIN to the folder holding" \
-        "qt-6.4.2-mingw64-static.tar.xz, or make it with build-qt-mingw.sh)" | tee "$out/not-built.txt" >&2
-    exit 3
+build_toolchain=yes
+if [ "${1:-}" = --no-toolchain-build ]; then
+    build_toolchain=no
+    shift
 fi
+mkdir -p "$out"
+# Where the toolchain was looked for, should it be missing.
+if ! source="$(bash "$here/scripts/toolchain.sh" windows 2>"$out/not-built.txt")"; then
+    if [ "$build_toolchain" = no ]; then
+        why="$(cat "$out/not-built.txt")"
+        echo "Windows build skipped: $why; \`bash scripts/alkemo.sh windows\` builds it (about an hour)," \
+            "and CI=true requires it" | tee "$out/not-built.txt" >&2
+        exit 3
+    fi
+    source="$(bash "$here/scripts/toolchain.sh" windows --build)"
+fi
+rm -f "$out/not-built.txt"
 began=$SECONDS
 
 # The toolchain, unpacked again only when the archive changes. tar keeps the archive's times,

@@ -2,6 +2,7 @@
 #include <QStyleFactory>
 #include <cstdio>
 
+#include "app/CommandLine.h"
 #include "app/Run.h"
 #include "Version.h"
 #include "core/Translations.h"
@@ -10,28 +11,35 @@
 namespace {
 
 // The options are for start-up measurements and pictures of the window, not for the program's
-// users, and so the usage and the messages on stderr are English and never translated.
-int usage()
+// users, and so the usage, the version and the messages on stderr are English and never
+// translated. Returns the exit code of an answer that ends the program before it starts, or -1.
+int answer(const app::CommandLine &line)
 {
-    std::fprintf(stderr,
-                 "usage: alkemo [--click NAME]... [--snapshot FILE.png | --quit-after-first-paint]\n"
-                 "              [Qt options such as -platform offscreen]\n"
-                 "  --click NAME               after start-up, click the control or menu item of that object\n"
-                 "                             name (Z(11), btnVl(0), Zn(2), mnuEln, mnuCT ...); repeatable,\n"
-                 "                             in order; exit 2 if it is unknown, hidden or disabled\n"
-                 "  --snapshot FILE.png        draw the window to FILE.png and exit; its random questions come\n"
-                 "                             from a fixed seed, so the same command draws the same picture\n"
-                 "  --quit-after-first-paint   exit once the window has been painted the first time, printing\n"
-                 "                             when (ns on the monotonic clock); for start-up measurements\n"
-                 "--snapshot and --quit-after-first-paint never write Alkemo.ini; with --click alone the\n"
-                 "program runs on as usual. A click that opens a dialog waits until it is closed.\n");
-    return 2;
+    switch (line.action) {
+    case app::CommandLine::Action::Run: return -1;
+    case app::CommandLine::Action::Help: std::fputs(qPrintable(app::usageText()), stdout); return 0;
+    case app::CommandLine::Action::Version: std::fputs(qPrintable(app::versionText()), stdout); return 0;
+    case app::CommandLine::Action::Usage: std::fputs(qPrintable(app::usageText()), stderr); return 2;
+    }
+    return -1;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // Read before the window toolkit starts, which without a display ends the program: --help,
+    // --version and a mistake in the program's own options need none. What the program does not
+    // know may be Qt's own (-platform offscreen) and waits for the second reading below.
+    {
+        QStringList raw;
+        for (int i = 0; i < argc; ++i)
+            raw << QString::fromLocal8Bit(argv[i]);
+        const int code = answer(app::readCommandLine(raw, app::UnknownArguments::PassOver));
+        if (code >= 0)
+            return code;
+    }
+
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("Alkemo"));
@@ -48,28 +56,11 @@ int main(int argc, char *argv[])
                          qPrintable(language.name()));
     }
 
-    app::RunOptions options;
-    const QStringList args = QApplication::arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--snapshot")) {
-            if (i + 1 >= args.size())
-                return usage();
-            options.snapshotPath = args[++i];
-        } else if (args[i] == QLatin1String("--click")) {
-            if (i + 1 >= args.size())
-                return usage();
-            options.clicks << args[++i];
-        } else if (args[i] == QLatin1String("--quit-after-first-paint")) {
-            options.quitAfterFirstPaint = true;
-        } else if (args[i] == QLatin1String("--help") || args[i] == QLatin1String("-h")) {
-            usage();
-            return 0;
-        } else {
-            return usage();
-        }
-    }
-
-    if (options.quitAfterFirstPaint && !options.snapshotPath.isEmpty())
-        return usage();
-    return app::run(options);
+    // Qt has taken its own options out: whatever is left must be the program's. The values come
+    // from this reading, which on Windows holds the command line as typed, beyond the code page.
+    const app::CommandLine line = app::readCommandLine(QApplication::arguments(), app::UnknownArguments::AreMistakes);
+    const int code = answer(line);
+    if (code >= 0)
+        return code;
+    return app::run(line.options);
 }

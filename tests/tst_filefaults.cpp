@@ -177,7 +177,9 @@ public:
     }
     ~RemovedAtTheEnd()
     {
-        ::chdir("/");
+        // Out of the folder first; should that fail, removing the folder fails too, which a
+        // destructor can only accept.
+        [[maybe_unused]] const int left = ::chdir("/");
         for (auto it = m_entries.crbegin(); it != m_entries.crend(); ++it) {
             const QByteArray path = m_folder + '/' + *it;
             if (::unlink(path.constData()) != 0)

@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QProcess>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -127,6 +128,35 @@ private slots:
         QVERIFY(!svg.defaultSize().isEmpty());
     }
 
+    // Beside the SVG, the same icon as a PNG in each of hicolor's sizes: the right size, and the
+    // icon's colours where the SVG puts them (read off icon.svg by hand: the red nucleus in the
+    // middle, the yellow face at 4.5 of 32 units down the middle, clear outside the rounded
+    // corner), give or take what smoothing the edges nearby leaves in the smallest sizes (at 16
+    // pixels the corner pixel reaches into the border's curve).
+    void iconAsPngPictures_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            QTest::addRow("%d", size) << size;
+    }
+
+    void iconAsPngPictures()
+    {
+        QFETCH(int, size);
+        const QString path = staged(QStringLiteral(ALKEMO_DATADIR "/icons/hicolor/%1x%1/apps/").arg(size) + m_id + ".png");
+        QVERIFY2(testkit::readFile(path).startsWith("\x89PNG\r\n\x1a\n"), qPrintable(path));
+        const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), QSize(size, size));
+        const auto near = [](QColor seen, QColor meant) {
+            return qAbs(seen.red() - meant.red()) <= 4 && qAbs(seen.green() - meant.green()) <= 4 &&
+                   qAbs(seen.blue() - meant.blue()) <= 4 && seen.alpha() == 255;
+        };
+        const QColor nucleus = image.pixelColor(size / 2, size / 2), face = image.pixelColor(size / 2, 9 * size / 64);
+        QVERIFY2(near(nucleus, QColor(0xd0, 0x20, 0x20)), qPrintable(nucleus.name(QColor::HexArgb)));
+        QVERIFY2(near(face, QColor(0xff, 0xff, 0x80)), qPrintable(face.name(QColor::HexArgb)));
+        QVERIFY2(image.pixelColor(0, 0).alpha() <= 32, qPrintable(image.pixelColor(0, 0).name(QColor::HexArgb)));
+    }
+
     void metainfoPointsBackAtTheEntry()
     {
         const QString path = staged(QStringLiteral(ALKEMO_DATADIR "/metainfo/") + m_id + ".metainfo.xml");
@@ -152,7 +182,7 @@ private slots:
                  QStringLiteral("https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
         QCOMPARE(paragraphs[0].value(QStringLiteral("Upstream-Name")), QStringLiteral("Alkemo"));
         QCOMPARE(paragraphs[1].value(QStringLiteral("Files")), QStringLiteral("*"));
-        QCOMPARE(paragraphs[1].value(QStringLiteral("Copyright")), QStringLiteral("The Alkemo authors"));
+        QCOMPARE(paragraphs[1].value(QStringLiteral("Copyright")), QStringLiteral("2026 The Alkemo authors"));
         QCOMPARE(paragraphs[1].value(QStringLiteral("License")), QStringLiteral("GPL-3.0-or-later"));
         // The stand-alone licence paragraph: its name, then the notice pointing at Debian's copy.
         const QString licence = paragraphs[2].value(QStringLiteral("License"));
@@ -164,6 +194,28 @@ private slots:
         const Metainfo m = readMetainfo(staged(QStringLiteral(ALKEMO_DATADIR "/metainfo/") + m_id + ".metainfo.xml"));
         QCOMPARE(m.projectLicense, QStringLiteral("GPL-3.0-or-later"));
     }
+    // The package's history where Debian keeps it, compressed as the manual page is; its newest
+    // entry is this version's, so that a new version cannot go out without one.
+    void changelogNamesThisVersion()
+    {
+        const QString path = staged(QStringLiteral(ALKEMO_DATADIR "/doc/alkemo/changelog.gz"));
+        const QByteArray gz = testkit::readFile(path);
+        QVERIFY2(gz.size() > 10, qPrintable(path));
+        QCOMPARE(gz[3] & 0x08, 0);                   // no file name
+        QCOMPARE(gz.mid(4, 4), QByteArray(4, '\0')); // no time
+        QProcess gunzip;
+        gunzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), path});
+        QVERIFY(gunzip.waitForFinished(30000));
+        QCOMPARE(gunzip.exitCode(), 0);
+        const QString changelog = QString::fromUtf8(gunzip.readAllStandardOutput());
+        const QString first = QStringLiteral("alkemo (%1.%2.%3) ")
+                                  .arg(ALKEMO_VERSION_MAJOR)
+                                  .arg(ALKEMO_VERSION_MINOR)
+                                  .arg(ALKEMO_VERSION_REVISION);
+        QVERIFY2(changelog.startsWith(first), qPrintable(changelog.section(QLatin1Char('\n'), 0, 0)));
+        QVERIFY(changelog.contains(QStringLiteral("\n -- The Alkemo authors <autori@alkemo.example.org>  ")));
+    }
+
     // The manual page where man looks for it, compressed as Debian keeps manual pages: gzip
     // without the file's name or time (the same bytes from every build), in UTF-8, naming the
     // program's version and every option of its command line.
@@ -188,10 +240,13 @@ private slots:
         QVERIFY2(page.section(QLatin1Char('\n'), 1, 1).contains(version), qPrintable(page.section(QLatin1Char('\n'), 1, 1)));
         QVERIFY(page.contains(QStringLiteral(".SH NÁZEV\nalkemo \\- ")));
         for (const char *option : {"\\-\\-click", "\\-\\-snapshot", "\\-\\-quit\\-after\\-first\\-paint", "\\-\\-help",
-                                   "\\-platform"})
+                                   "\\-\\-version", "\\-platform"})
             QVERIFY2(page.contains(QLatin1String(option)), option);
-        for (const char *file : {"Alkemo.ini", "Alkemo.log", "GPL\\-3.0\\-or\\-later"})
-            QVERIFY2(page.contains(QLatin1String(file)), file);
+        // The files and their lines, the settings that grow the table and the window, the Windows
+        // build and the licence.
+        for (const char *topic : {"Alkemo.ini", "Alkemo.log", ".B Zoom\n", ".B Prvky\n", "118 prvků", "Velikost okna",
+                                  "alkemo.exe", "GPL\\-3.0\\-or\\-later"})
+            QVERIFY2(page.contains(QString::fromUtf8(topic)), topic);
     }
 
 };

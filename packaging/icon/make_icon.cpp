@@ -1,5 +1,8 @@
 // make_icon ICON.svg OUT.ico: draws the SVG at the sizes Windows shows a program's icon at and
 // writes them into one icon file, each as a PNG picture (Windows Vista and later read those).
+// make_icon ICON.svg OUT.png SIZE: draws it as one PNG of SIZE × SIZE pixels, for the icon theme
+// of a Linux desktop (hicolor's SIZExSIZE/apps), which some docks, menus and software centres
+// read rather than the SVG.
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -10,7 +13,7 @@
 
 namespace {
 
-// Explorer's and the Start menu's sizes at 100 % to 200 %, and the large one for tiles.
+// The .ico's pictures: Explorer's and the Start menu's sizes at 100 % to 200 %, and the large one for tiles.
 constexpr int kSizes[] = {16, 20, 24, 32, 40, 48, 64, 256};
 
 QByteArray png(QSvgRenderer &svg, int size)
@@ -42,10 +45,25 @@ void append32(QByteArray &out, quint32 v)
 
 } // namespace
 
+namespace {
+
+bool write(const char *path, const QByteArray &bytes)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        std::fprintf(stderr, "make_icon: cannot write %s\n", path);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_icon ICON.svg OUT.ico\n");
+    const bool onePng = argc == 4;
+    if (argc != 3 && !onePng) {
+        std::fprintf(stderr, "usage: make_icon ICON.svg OUT.ico\n       make_icon ICON.svg OUT.png SIZE\n");
         return 2;
     }
     QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
@@ -53,6 +71,16 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "make_icon: cannot read %s\n", argv[1]);
         return 1;
     }
+    if (onePng) {
+        bool number = false;
+        const int size = QByteArray(argv[3]).toInt(&number);
+        if (!number || size < 1 || size > 1024) {
+            std::fprintf(stderr, "make_icon: %s is no size in pixels\n", argv[3]);
+            return 2;
+        }
+        return write(argv[2], png(svg, size)) ? 0 : 1;
+    }
+
     QList<QByteArray> pictures;
     for (int size : kSizes)
         pictures << png(svg, size);
@@ -77,11 +105,5 @@ int main(int argc, char *argv[])
     }
     for (const QByteArray &picture : pictures)
         out += picture;
-
-    QFile file(QString::fromLocal8Bit(argv[2]));
-    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.flush()) {
-        std::fprintf(stderr, "make_icon: cannot write %s\n", argv[2]);
-        return 1;
-    }
-    return 0;
+    return write(argv[2], out) ? 0 : 1;
 }

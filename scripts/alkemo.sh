@@ -40,10 +40,11 @@ packages=(g++ make cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation qt6
 # the HiDPI one reads the X server's cursor through XFixes (libxfixes-dev); the end of a session
 # comes from a session manager of the tests' own (libsm-dev); what a screen reader hears is heard
 # on the accessibility bus (at-spi2-core) through its Python client (python3-pyatspi). The .deb
-# is built with dpkg-dev's tools and checked with lintian.
+# is built with dpkg-dev's tools and checked with lintian. The worksheets' PDF files are read back
+# with poppler-utils (pdfinfo, pdffonts, pdftotext, pdftoppm).
 test_packages=(xvfb xdotool xclip libx11-dev libxtst-dev libxfixes-dev libsm-dev clang libclang-rt-14-dev
                fonts-dejavu-extra dpkg-dev lintian desktop-file-utils appstream mmdebstrap dbus-daemon at-spi2-core
-               python3-pyatspi
+               python3-pyatspi poppler-utils
                groff-base man-db openbox x11-utils x11-xserver-utils xserver-xephyr sway wl-clipboard wtype grim)
 # The Windows build: the cross compiler, Ninja and NSIS (Qt's Czech translation and the host Qt
 # for the icon come with the packages above). Its tests run it under Wine, which loads the X

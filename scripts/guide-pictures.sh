@@ -66,5 +66,13 @@ picture pruvodce/hodina-pravdy.png "$(printf 'Test \310T')"
 picture pruvodce/hodina-pravdy-hra.png "$(printf 'Test \310T')" CT_stop
 # The table of all 118 elements (Nastavení → 118 prvků), oganesson's Latin name copied.
 picture pruvodce/118-prvku.png Nazvy mnuPrvky 'Z(118)' 'Text(2)'
+# A worksheet: a position test of twelve elements, variant A, drawn as PDF by --worksheet and
+# rendered by poppler's pdftoppm (poppler-utils) at 60 dpi.
+sheet="$scratch/pracovni-list"
+mkdir -p "$sheet"
+(cd "$sheet" && LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8 "$binary" --worksheet test:12 test.pdf --variant A >/dev/null \
+    2>"$sheet/errors" && pdftoppm -r 60 -png -singlefile test.pdf picture) ||
+    { cat "$sheet/errors" >&2; echo "guide-pictures: the worksheet failed" >&2; exit 1; }
+cp "$sheet/picture.png" "$out/pruvodce/pracovni-list.png"
 # The README's picture: iron's names, its Latin name copied.
 picture screenshot.png Nazvy 'Z(26)' 'Text(2)'

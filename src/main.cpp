@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QGuiApplication>
 #include <QStyleFactory>
 #include <cstdio>
 
@@ -16,12 +17,30 @@ namespace {
 int answer(const app::CommandLine &line)
 {
     switch (line.action) {
-    case app::CommandLine::Action::Run: return -1;
+    case app::CommandLine::Action::Run:
+    case app::CommandLine::Action::Worksheet: return -1;
     case app::CommandLine::Action::Help: std::fputs(qPrintable(app::usageText()), stdout); return 0;
     case app::CommandLine::Action::Version: std::fputs(qPrintable(app::versionText()), stdout); return 0;
     case app::CommandLine::Action::Usage: std::fputs(qPrintable(app::usageText()), stderr); return 2;
     }
     return -1;
+}
+
+// A worksheet needs the fonts, and so an application of the window system, but no window: on
+// Linux the offscreen platform, which finds the fonts through fontconfig as the desktop does,
+// so that it runs without a display; on Windows the system's own, which needs none.
+int writeWorksheet(int argc, char *argv[])
+{
+#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Alkemo"));
+    installOwnTranslation();
+    const app::CommandLine line = app::readCommandLine(QGuiApplication::arguments(), app::UnknownArguments::AreMistakes);
+    if (line.action != app::CommandLine::Action::Worksheet)
+        return answer(line);
+    return app::writeWorksheet(line.worksheet);
 }
 
 } // namespace
@@ -31,14 +50,19 @@ int main(int argc, char *argv[])
     // Read before the window toolkit starts, which without a display ends the program: --help,
     // --version and a mistake in the program's own options need none. What the program does not
     // know may be Qt's own (-platform offscreen) and waits for the second reading below.
+    bool worksheet = false;
     {
         QStringList raw;
         for (int i = 0; i < argc; ++i)
             raw << QString::fromLocal8Bit(argv[i]);
-        const int code = answer(app::readCommandLine(raw, app::UnknownArguments::PassOver));
+        const app::CommandLine first = app::readCommandLine(raw, app::UnknownArguments::PassOver);
+        const int code = answer(first);
         if (code >= 0)
             return code;
+        worksheet = first.action == app::CommandLine::Action::Worksheet;
     }
+    if (worksheet)
+        return writeWorksheet(argc, argv);
 
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

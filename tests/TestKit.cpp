@@ -140,7 +140,7 @@ WindowUi lookUp(MainWindow &w)
              {&ui.mnuBarvaP, "mnuBarvaP"},     {&ui.mnuLog, "mnuLog"},           {&ui.mnuLogClear, "mnuLogClear"},
              {&ui.mnuGr, "mnuGr"},             {&ui.mnuIUPAC, "mnuIUPAC"},       {&ui.mnuIUPAC_old, "mnuIUPAC_old"},
              {&ui.mnuCAS, "mnuCAS"},           {&ui.mnuZoom, "mnuZoom"},         {&ui.mnuPrvky, "mnuPrvky"},
-             {&ui.mnuAutor, "mnuAutor"}})
+             {&ui.mnuList, "mnuList"},         {&ui.mnuAutor, "mnuAutor"}})
         *item = named<QAction>(w, QLatin1String(name));
     return ui;
 }

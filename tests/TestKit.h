@@ -101,7 +101,7 @@ struct WindowUi {
             *mnuBarvaZn = nullptr, *mnuBarvaP = nullptr;
     QAction *mnuLog = nullptr, *mnuLogClear = nullptr, *mnuGr = nullptr;
     QAction *mnuIUPAC = nullptr, *mnuIUPAC_old = nullptr, *mnuCAS = nullptr;
-    QAction *mnuZoom = nullptr, *mnuPrvky = nullptr;
+    QAction *mnuZoom = nullptr, *mnuPrvky = nullptr, *mnuList = nullptr;
     QAction *mnuAutor = nullptr;
 };
 

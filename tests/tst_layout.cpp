@@ -157,7 +157,8 @@ private slots:
         QCOMPARE(texts(ui(w).mnuTest), QStringList({"umístění v tabulce", "hodina pravdy (ČT)"}));
         QCOMPARE(texts(ui(w).mnuOptions),
                  QStringList({"Písmo", "Barvy", "&Log testu", "&Vymazat log", "O&značení skupin", "Velikost &okna",
-                              "&118 prvků"}));
+                              "&118 prvků", "", "&Pracovní list…"})); // the worksheets after a separator
+        QVERIFY(ui(w).mnuOptions->menu()->actions().at(7)->isSeparator());
         QCOMPARE(texts(ui(w).mnuBarvy0), QStringList({"Políčko pozadí", "Políčko po kliknutí", "Políčko průběžně",
                                                      "Pozadí", "Písmo značky", "Písmo ostatní"}));
         QCOMPARE(texts(ui(w).mnuGr), QStringList({"IUPAC", "IUPAC starý", "CAS"}));

@@ -2,16 +2,20 @@
 
 #include "about/dlgAbout.h"
 #include "app/ModeTable.h"
+#include "data/PrvkyData.h"
 #include "molar/MolarMode.h"
 #include "quiz/IdentificationTest.h"
 #include "quiz/LogMenu.h"
 #include "quiz/PositionTest.h"
+#include "toolkit/Colours.h"
 #include "views/ConfigView.h"
 #include "views/NamesView.h"
 #include "views/OxidationView.h"
 #include "views/PropertiesView.h"
+#include "window/GroupNumbering.h"
 #include "window/MainWindow.h"
 #include "window/ModeController.h"
+#include "worksheet/WorksheetDialog.h"
 
 namespace app {
 namespace {
@@ -33,6 +37,28 @@ std::vector<ModeRow> rows()
     return out;
 }
 
+// The worksheet dialog's start: the table as the window shows it, the position test's boxes as
+// they stand, and the colouring of the cells with the legend shown beside it (the properties
+// view's), if any. The legend's texts are read as the window shows them, translated.
+WorksheetStart worksheetStart(MainWindow &w)
+{
+    WorksheetStart start;
+    worksheet::Request &r = start.request;
+    r.scheme = w.groupNumbering().shown();
+    r.elementCount = w.allElementsShown() ? catalogue::kKnownElements : catalogue::kDesignedElements;
+    r.lanthanoids = w.control<CheckBox>("chbLant")->value() == 1;
+    r.actinoids = w.control<CheckBox>("chbAct")->value() == 1;
+    // Without a legend the cells' colours are a test's or a mark's, not a colouring.
+    for (int k = 0; Label *legend = w.control<Label>("lblVl", k); ++k)
+        if (!legend->isHidden())
+            start.colouring.legend.push_back({legend->caption().trimmed(), olecolor::toQColor(legend->backColor())});
+    if (!start.colouring.legend.empty())
+        for (int n = 1; n <= r.elementCount; ++n)
+            start.colouring.cells[n] = olecolor::toQColor(w.cell(n)->backColor());
+    start.openUrl = [dialogs = w.services().dialogs](const QUrl &url) { return dialogs->openUrl(url); };
+    return start;
+}
+
 // What a unit reports and the window reacts to, and what the window reports to a unit.
 void wire(MainWindow &w)
 {
@@ -42,6 +68,7 @@ void wire(MainWindow &w)
                      [&w] { w.modes().start(Mode::IdentificationTest); });
     QObject::connect(&w, &MainWindow::aboutRequested, &w, [&w] { showAbout(*w.services().dialogs, &w, w.zoom()); });
     QObject::connect(&w, &MainWindow::logClearRequested, &w, [&w] { results::clearLogAsked(w); });
+    QObject::connect(&w, &MainWindow::worksheetRequested, &w, [&w] { openWorksheetDialog(worksheetStart(w), &w); });
 }
 
 } // namespace

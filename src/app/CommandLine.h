@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "app/Run.h"
+#include "app/WorksheetCommand.h"
 
 namespace app {
 
@@ -16,9 +17,11 @@ struct CommandLine {
         Help,    // print the usage on stdout, exit 0
         Version, // print the version on stdout, exit 0
         Usage,   // a mistake: print the usage on stderr, exit 2
+        Worksheet, // draw a worksheet as `worksheet` says, without a window
     };
     Action action = Action::Run;
     RunOptions options;
+    WorksheetArguments worksheet;
 };
 
 // Which of the two readings: before Qt, an argument the program does not know may still be one

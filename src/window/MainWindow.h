@@ -91,6 +91,8 @@ public:
 
     // The about window is asked for: "O autorovi", the credit line (aboutRequested).
     void askForAbout() { emit aboutRequested(); }
+    // "Pracovní list…" (worksheetRequested).
+    void askForWorksheet() { emit worksheetRequested(); }
     // "Vymazat log" (logClearRequested).
     void askToClearLog() { emit logClearRequested(); }
 
@@ -131,6 +133,7 @@ signals:
     void cellClicked(int index);
     void aboutRequested();
     void logClearRequested();
+    void worksheetRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

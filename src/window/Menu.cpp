@@ -29,6 +29,7 @@ struct Row {
     void (*chosen)(MainWindow &) = nullptr;
     bool checkable = false; // a switch the toolkit checks and unchecks itself
     void (*fill)(MainWindow &, QMenu *) = nullptr;
+    bool separatorBefore = false; // a line above the item in its menu
 };
 
 const Row kRows[] = {
@@ -57,6 +58,8 @@ const Row kRows[] = {
      [](MainWindow &w, QMenu *m) { w.windowZoom().fillMenu(m); }},
     {"mnuPrvky", QT_TRANSLATE_NOOP("Menu", "&118 prvků"), "mnuOptions",
      [](MainWindow &w) { w.showAllElements(!w.allElementsShown()); }, true},
+    {"mnuList", QT_TRANSLATE_NOOP("Menu", "&Pracovní list…"), "mnuOptions", [](MainWindow &w) { w.askForWorksheet(); },
+     false, nullptr, true},
     {"mnuAutor", QT_TRANSLATE_NOOP("Menu", "O &autorovi"), nullptr, [](MainWindow &w) { w.askForAbout(); }},
 };
 
@@ -121,6 +124,9 @@ void build(MainWindow &window)
     std::map<QString, QWidget *> menus;
     for (const Row &row : kRows) {
         QWidget *parent = row.parent ? menus.at(QString::fromLatin1(row.parent)) : bar;
+        if (row.separatorBefore)
+            if (auto *menu = qobject_cast<QMenu *>(parent))
+                menu->addSeparator();
         QAction *action = nullptr;
         if (row.chosen || row.checkable) {
             action = new QAction(menuText(row.caption), parent);

@@ -75,7 +75,7 @@ public:
         const int rounds = m_quick ? 1 : 10;
         // The controls clicked, found by their design names before any sample is taken.
         std::vector<Label *> cells;
-        for (int i = 1; i <= catalogue::elementCount(); ++i)
+        for (int i = 1; i <= w.elementCount(); ++i)
             if (!m_quick || i % 40 == 1)
                 cells.push_back(w.control<Label>("Z", i));
         std::vector<Button *> numbers, colourings;
@@ -84,22 +84,22 @@ public:
         for (int k = 0; k <= 2; ++k)
             colourings.push_back(w.control<Button>("btnVl", k));
 
-        chooseMode(Mode::Nazvy);
+        chooseMode(Mode::Names);
         for (Label *cell : cells)
             measure("names: click a cell", [&] { click(cell); });
 
-        chooseMode(Mode::Eln);
+        chooseMode(Mode::Configuration);
         for (Label *cell : cells)
             measure("configuration: click a cell", [&] { click(cell); });
 
-        chooseMode(Mode::Ox);
+        chooseMode(Mode::Oxidation);
         for (Label *cell : cells)
             measure("oxidation numbers: click a cell", [&] { click(cell); });
         for (int round = 0; round < rounds; ++round)
             for (Button *number : numbers)
                 measure("oxidation numbers: click a number", [&] { click(number); });
 
-        chooseMode(Mode::Vl);
+        chooseMode(Mode::Properties);
         for (int round = 0; round < rounds; ++round) {
             for (Button *colouring : colourings)
                 measure("properties: colour the table", [&] { click(colouring); });
@@ -110,17 +110,17 @@ public:
         }
 
         // The menu bar's own items, clicked where they stand.
-        const Mode cycle[] = {Mode::Nazvy, Mode::Eln, Mode::Ox, Mode::Mr, Mode::Vl};
+        const Mode cycle[] = {Mode::Names, Mode::Configuration, Mode::Oxidation, Mode::MolarMass, Mode::Properties};
         for (int round = 0; round < rounds; ++round)
             for (Mode m : cycle)
                 measure("mode switch (menu bar)", [&] { chooseMode(m); });
 
         // Keyboard search in the names view: every element's symbol typed in turn, each ended
         // by a blank, so one pass finds all of them.
-        chooseMode(Mode::Nazvy);
+        chooseMode(Mode::Names);
         QElapsedTimer pass;
         pass.start();
-        const int elements = m_quick ? 3 : catalogue::elementCount();
+        const int elements = m_quick ? 3 : w.elementCount();
         for (int i = 1; i <= elements; ++i) {
             const QByteArray symbol = catalogue::symbol(i).toLatin1() + ' ';
             for (char c : symbol) {

@@ -9,10 +9,10 @@ namespace formulascript {
 
 namespace {
 
-// The element whose symbol is `symbol`, or 0.
+// The element of the table as designed whose symbol is `symbol`, or 0.
 int elementOf(const QString &symbol)
 {
-    for (int n = 1; n <= catalogue::elementCount(); ++n)
+    for (int n = 1; n <= catalogue::kDesignedElements; ++n)
         if (catalogue::symbol(n) == symbol)
             return n;
     return 0;
@@ -91,12 +91,9 @@ FormulaInput::Echo play(FormulaInput &input, const Step &step)
 {
     switch (step.kind) {
     case Step::Kind::Cell: {
-        QString latin, english, german, configuration;
-        double ar = 0;
-        float electronegativity = 0;
-        qint16 number = 0;
-        DataPrvku(step.element, latin, english, german, ar, configuration, electronegativity, number);
-        return input.cellClick(catalogue::symbol(step.element), ar);
+        catalogue::CurrentElement element;
+        catalogue::lookUp(step.element, catalogue::kDesignedElements, element);
+        return input.cellClick(catalogue::symbol(step.element), element.atomicMass);
     }
     case Step::Kind::KeypadDigit: return input.keypadDigit(step.digit);
     case Step::Kind::KeypadMark: return input.keypadMark(step.mark);

@@ -52,14 +52,11 @@ const QHash<QString, Element> &elements()
 {
     static const QHash<QString, Element> table = [] {
         QHash<QString, Element> t;
-        for (int n = 1; n <= catalogue::elementCount(); ++n) {
-            QString latin, english, german, configuration;
-            double ar = 0;
-            float electronegativity = 0;
-            qint16 number = 0;
-            if (!DataPrvku(n, latin, english, german, ar, configuration, electronegativity, number))
+        for (int n = 1; n <= catalogue::kDesignedElements; ++n) {
+            catalogue::CurrentElement element;
+            if (!catalogue::lookUp(n, catalogue::kDesignedElements, element))
                 fail("no catalogue entry", QString::number(n));
-            t.insert(catalogue::symbol(n), Element{catalogue::symbol(n), ar});
+            t.insert(catalogue::symbol(n), Element{catalogue::symbol(n), element.atomicMass});
         }
         return t;
     }();
@@ -111,10 +108,10 @@ bool textShowsTheGroups(const QString &text, const Formula &f, bool lastCountSho
             runs.append(QString());
         runs.last() += text.at(i);
     }
-    for (int i = 1; i <= f.MrDelka(); ++i) {
-        groupTexts += f.MrZnak(i);
-        const QString &count = f.MrPocet(i);
-        if (!count.isEmpty() && (!isOne(count) || (lastCountShown && i == f.MrDelka())))
+    for (int i = 1; i <= f.length(); ++i) {
+        groupTexts += f.groupText(i);
+        const QString &count = f.countText(i);
+        if (!count.isEmpty() && (!isOne(count) || (lastCountShown && i == f.length())))
             shownCounts.append(count);
     }
     return letters == groupTexts && runs == shownCounts;
@@ -125,15 +122,15 @@ bool textShowsTheGroups(const QString &text, const Formula &f, bool lastCountSho
 bool captionFits(const QString &caption, const Formula &f)
 {
     QList<qsizetype> at = {0}; // every place in the caption the groups so far can end at
-    for (int i = 1; i <= f.MrDelka() && !at.isEmpty(); ++i) {
+    for (int i = 1; i <= f.length() && !at.isEmpty(); ++i) {
         QList<qsizetype> next;
         for (const qsizetype p : at) {
-            if (!QStringView(caption).mid(p).startsWith(f.MrZnak(i)))
+            if (!QStringView(caption).mid(p).startsWith(f.groupText(i)))
                 continue;
-            const qsizetype q = p + f.MrZnak(i).size();
-            if (QStringView(caption).mid(q).startsWith(f.MrPocet(i)) && !next.contains(q + f.MrPocet(i).size()))
-                next.append(q + f.MrPocet(i).size());
-            if (isOne(f.MrPocet(i)) && !next.contains(q))
+            const qsizetype q = p + f.groupText(i).size();
+            if (QStringView(caption).mid(q).startsWith(f.countText(i)) && !next.contains(q + f.countText(i).size()))
+                next.append(q + f.countText(i).size());
+            if (isOne(f.countText(i)) && !next.contains(q))
                 next.append(q);
         }
         at = next;
@@ -143,22 +140,22 @@ bool captionFits(const QString &caption, const Formula &f)
 
 void checkFormula(const Formula &f, const QString &caption)
 {
-    const int n = f.MrDelka();
+    const int n = f.length();
     EXPECT(n >= 0 && n <= Formula::kMaxGroups, "group count out of 0..20", QString());
     for (int i = 1; i <= n; ++i) {
-        const QString &t = f.MrZnak(i);
-        const QString &count = f.MrPocet(i);
+        const QString &t = f.groupText(i);
+        const QString &count = f.countText(i);
         const auto element = elements().constFind(t);
         EXPECT(isDigits(count) && count.size() <= Formula::kMaxCountDigits, "bad count", count);
         if (element != elements().constEnd())
-            EXPECT(f.MrAr(i) && *f.MrAr(i) == element->ar && !count.isEmpty(), "element group", t);
+            EXPECT(f.groupMass(i) && *f.groupMass(i) == element->ar && !count.isEmpty(), "element group", t);
         else if (isMark(t))
-            EXPECT(!f.MrAr(i), "mass on a mark", t);
+            EXPECT(!f.groupMass(i), "mass on a mark", t);
         else // only position 1 may be a bare leading coefficient
-            EXPECT(t.isEmpty() && i == 1 && !f.MrAr(i), "stray group", t);
+            EXPECT(t.isEmpty() && i == 1 && !f.groupMass(i), "stray group", t);
     }
     for (int i = n + 1; i <= Formula::kMaxGroups; ++i)
-        EXPECT(f.MrZnak(i).isEmpty() && f.MrPocet(i).isEmpty() && !f.MrAr(i), "leftover past the end",
+        EXPECT(f.groupText(i).isEmpty() && f.countText(i).isEmpty() && !f.groupMass(i), "leftover past the end",
                QString::number(i));
 
     Formula evaluated = f;
@@ -166,7 +163,7 @@ void checkFormula(const Formula &f, const QString &caption)
     EXPECT(std::isfinite(m) && m >= 0, "mass not finite or negative", QString::number(m));
 
     EXPECT(textShowsTheGroups(f.text(), f, false), "text differs from the groups", f.text());
-    EXPECT(textShowsTheGroups(f.typingText(), f, f.MrCislice()), "typing text differs from the groups",
+    EXPECT(textShowsTheGroups(f.typingText(), f, f.lastInputWasDigit()), "typing text differs from the groups",
            f.typingText());
     EXPECT(captionFits(caption, f), "caption differs from the groups", caption);
 }

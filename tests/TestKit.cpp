@@ -128,7 +128,7 @@ void all(MainWindow &w, std::array<T *, N> &out, const char *name, int first, in
 WindowUi lookUp(MainWindow &w)
 {
     WindowUi ui;
-    for (int n = 0; n <= catalogue::elementCount(); ++n)
+    for (int n = 0; n <= w.elementCount(); ++n)
         ui.Z.push_back(named<Label>(w, "Z", n));
     all(w, ui.Perioda, "Perioda", 1, 7);
     all(w, ui.Skupina, "Skupina", 1, 18);
@@ -298,7 +298,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
 QList<int> cellsWithBack(MainWindow &w, OleColor colour)
 {
     QList<int> out;
-    for (int i = 1; i <= catalogue::elementCount(); ++i)
+    for (int i = 1; i <= w.elementCount(); ++i)
         if (named<Label>(w, "Z", i)->backColor() == colour)
             out << i;
     return out;

@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(shownAtoms(d), QList<int>());
         QList<QList<int>> seen;
         for (int tick = 0; tick < 9; ++tick) {
-            d.Timer_Timer();
+            d.nextFrame();
             seen << shownAtoms(d);
         }
         QCOMPARE(seen, (QList<QList<int>>{{2}, {3}, {4}, {5}, {6}, {7}, {1}, {2}, {3}}));
@@ -91,9 +91,9 @@ private slots:
             if (!d)
                 return; // left for the comparison below, which then fails
             firstTicks << shownAtoms(*d);
-            d->Timer_Timer();
+            d->nextFrame();
             firstTicks << shownAtoms(*d);
-            d->Timer_Timer();
+            d->nextFrame();
             d->reject();
         };
         QVERIFY2(testkit::answerShown([&] { testkit::choose(ui(w).mnuAutor); }, inspect),
@@ -168,7 +168,7 @@ private slots:
                                                      + QStringLiteral("&body=https://alkemo.example.org/"));
         QCOMPARE(mail, QUrl(QStringLiteral("mailto:autori@alkemo.example.org?subject=Alkemo vz. ")
                             + testkit::versionText() + QStringLiteral("&body=https://alkemo.example.org/")));
-        QVERIFY(d.URL_Click());
+        QVERIFY(d.openWebPage());
     }
 
     // A desktop that cannot open the address: nothing is shown, and the click is no success.
@@ -177,8 +177,8 @@ private slots:
         WindowFixture fx;
         fx.dialogs().openSucceeds = false;
         dlgAbout d(fx.dialogs(), &fx.window());
-        QVERIFY(!d.URL_Click());
-        QVERIFY(!d.Email_Click());
+        QVERIFY(!d.openWebPage());
+        QVERIFY(!d.writeEmail());
         QCOMPARE(fx.dialogs().openedUrls.size(), size_t(2));
         QVERIFY(fx.dialogs().messages.empty());
     }

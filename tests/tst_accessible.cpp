@@ -100,21 +100,21 @@ void prepare(WindowFixture &fx, Mode mode)
 {
     MainWindow &w = fx.window();
     switch (mode) {
-    case Mode::Poz: *fx.services().randoms = {0.0}; break;   // hydrogen first
-    case Mode::CT: *fx.services().randoms = {0.01}; break;   // sodium first
+    case Mode::PositionTest: *fx.services().randoms = {0.0}; break;   // hydrogen first
+    case Mode::IdentificationTest: *fx.services().randoms = {0.01}; break;   // sodium first
     default: break;
     }
     if (!w.modes().isActive(mode))
         testkit::choose(w.modes().item(mode));
     QVERIFY(w.modes().isActive(mode));
     switch (mode) {
-    case Mode::Eln: testkit::click(cell(w, 26)); break; // iron
-    case Mode::Ox: testkit::click(cell(w, 2)); break;   // helium has none
-    case Mode::Mr:
+    case Mode::Configuration: testkit::click(cell(w, 26)); break; // iron
+    case Mode::Oxidation: testkit::click(cell(w, 2)); break;   // helium has none
+    case Mode::MolarMass:
         for (int n : {1, 1, 8}) // water
             testkit::click(cell(w, n));
         break;
-    case Mode::CT: testkit::click(ui(w).CT_stop); break;
+    case Mode::IdentificationTest: testkit::click(ui(w).CT_stop); break;
     default: break;
     }
 }
@@ -134,58 +134,58 @@ private slots:
         auto row = [](Mode mode, const char *control, const QString &name) {
             QTest::addRow("%s %s", qPrintable(stavValue(mode)), control) << int(mode) << control << name;
         };
-        row(Mode::Nazvy, "Blank", "Názvy prvků");
-        row(Mode::Poz, "Blank", "Test umístění v tabulce");
-        row(Mode::Nazvy, "Z(11)", "Sodík, Na, 11");
-        row(Mode::Nazvy, "Perioda(3)", "Perioda 3");
-        row(Mode::Nazvy, "Popis1", "Lanthanoidy");
-        row(Mode::Nazvy, "Czech", "Vlajka: český název");
-        row(Mode::Nazvy, "Text(1)", "Český název");
-        row(Mode::Nazvy, "Text(2)", "Latinský název");
-        row(Mode::Nazvy, "Text(3)", "Anglický název");
-        row(Mode::Nazvy, "Text(4)", "Německý název");
-        row(Mode::Nazvy, "Data(1)", "Protonové číslo");
-        row(Mode::Nazvy, "Text(5)", "Protonové číslo");
-        row(Mode::Nazvy, "Text(6)", "Atomová relativní hmotnost");
-        row(Mode::Nazvy, "Data(3)", "Elektronegativita");
-        row(Mode::Nazvy, "Text(8)", "Schránka");
-        row(Mode::Nazvy, "Frame", "Schránka");
-        row(Mode::Eln, "Pr", "Protonové číslo 26");
-        row(Mode::Eln, "NazevCfg", "Železo:");
-        row(Mode::Ox, "Ox(0)", "Oxidační číslo – 4");
-        row(Mode::Ox, "Ox(11)", "Oxidační číslo + 8");
-        row(Mode::Ox, "lblOx", "Oxidační čísla: – – –");
-        row(Mode::Mr, "Vzorec", "Vzorec: H2O");
-        row(Mode::Mr, "Zn(0)", "0");
-        row(Mode::Mr, "Zn(9)", "9");
-        row(Mode::Mr, "Zn(10)", "*");
-        row(Mode::Mr, "Zn(11)", "(");
-        row(Mode::Mr, "Zn(12)", ")");
-        row(Mode::Mr, "Zn(13)", "[");
-        row(Mode::Mr, "Zn(14)", "]");
-        row(Mode::Mr, "MrCl", "Smazat vzorec");
-        row(Mode::Mr, "Text(8)", "Schránka");
-        row(Mode::Vl, "btnVl(0)", "Skupenství");
-        row(Mode::Vl, "lblVl(1)", "kapalné");
-        row(Mode::Poz, "TestP", "Hledaný prvek: H");
-        row(Mode::Poz, "PocetPr", "Počet zkoušených prvků");
-        row(Mode::Poz, "Pocet", "počet zkoušených prvků");
-        row(Mode::Poz, "chbAct", "včetně Aktinoidů");
-        row(Mode::Poz, "Dobre", "Správně: 0");
-        row(Mode::Poz, "Spatne", "Špatně: 0");
-        row(Mode::Poz, "Z(11)", "Skrytý prvek, perioda 3, skupina 1 A");
-        row(Mode::Poz, "Z(57)", "Skrytý prvek, perioda 6, skupina 3 B");
-        row(Mode::Poz, "Z(58)", "Skrytý prvek, perioda 6, lanthanoidy, 1. místo");
-        row(Mode::Poz, "Z(60)", "Skrytý prvek, perioda 6, lanthanoidy, 3. místo");
-        row(Mode::Poz, "Z(92)", "Skrytý prvek, perioda 7, aktinoidy, 3. místo");
-        row(Mode::Poz, "Z(103)", "Skrytý prvek, perioda 7, aktinoidy, 14. místo");
-        row(Mode::Poz, "Z(104)", "Skrytý prvek, perioda 7, skupina 4 B");
-        row(Mode::CT, "CT_nazev", "Název prvku");
-        row(Mode::CT, "CT_znacka", "Značka prvku");
-        row(Mode::CT, "CT_Ar", "Atomová relativní hmotnost: 22,98977");
-        row(Mode::CT, "CT_obr", "Pokračovat");
-        row(Mode::CT, "Dobre", "Správně: 0");
-        row(Mode::CT, "Z(11)", "Skrytý prvek, perioda 3, skupina 1 A");
+        row(Mode::Names, "Blank", "Názvy prvků");
+        row(Mode::PositionTest, "Blank", "Test umístění v tabulce");
+        row(Mode::Names, "Z(11)", "Sodík, Na, 11");
+        row(Mode::Names, "Perioda(3)", "Perioda 3");
+        row(Mode::Names, "Popis1", "Lanthanoidy");
+        row(Mode::Names, "Czech", "Vlajka: český název");
+        row(Mode::Names, "Text(1)", "Český název");
+        row(Mode::Names, "Text(2)", "Latinský název");
+        row(Mode::Names, "Text(3)", "Anglický název");
+        row(Mode::Names, "Text(4)", "Německý název");
+        row(Mode::Names, "Data(1)", "Protonové číslo");
+        row(Mode::Names, "Text(5)", "Protonové číslo");
+        row(Mode::Names, "Text(6)", "Atomová relativní hmotnost");
+        row(Mode::Names, "Data(3)", "Elektronegativita");
+        row(Mode::Names, "Text(8)", "Schránka");
+        row(Mode::Names, "Frame", "Schránka");
+        row(Mode::Configuration, "Pr", "Protonové číslo 26");
+        row(Mode::Configuration, "NazevCfg", "Železo:");
+        row(Mode::Oxidation, "Ox(0)", "Oxidační číslo – 4");
+        row(Mode::Oxidation, "Ox(11)", "Oxidační číslo + 8");
+        row(Mode::Oxidation, "lblOx", "Oxidační čísla: – – –");
+        row(Mode::MolarMass, "Vzorec", "Vzorec: H2O");
+        row(Mode::MolarMass, "Zn(0)", "0");
+        row(Mode::MolarMass, "Zn(9)", "9");
+        row(Mode::MolarMass, "Zn(10)", "*");
+        row(Mode::MolarMass, "Zn(11)", "(");
+        row(Mode::MolarMass, "Zn(12)", ")");
+        row(Mode::MolarMass, "Zn(13)", "[");
+        row(Mode::MolarMass, "Zn(14)", "]");
+        row(Mode::MolarMass, "MrCl", "Smazat vzorec");
+        row(Mode::MolarMass, "Text(8)", "Schránka");
+        row(Mode::Properties, "btnVl(0)", "Skupenství");
+        row(Mode::Properties, "lblVl(1)", "kapalné");
+        row(Mode::PositionTest, "TestP", "Hledaný prvek: H");
+        row(Mode::PositionTest, "PocetPr", "Počet zkoušených prvků");
+        row(Mode::PositionTest, "Pocet", "počet zkoušených prvků");
+        row(Mode::PositionTest, "chbAct", "včetně Aktinoidů");
+        row(Mode::PositionTest, "Dobre", "Správně: 0");
+        row(Mode::PositionTest, "Spatne", "Špatně: 0");
+        row(Mode::PositionTest, "Z(11)", "Skrytý prvek, perioda 3, skupina 1 A");
+        row(Mode::PositionTest, "Z(57)", "Skrytý prvek, perioda 6, skupina 3 B");
+        row(Mode::PositionTest, "Z(58)", "Skrytý prvek, perioda 6, lanthanoidy, 1. místo");
+        row(Mode::PositionTest, "Z(60)", "Skrytý prvek, perioda 6, lanthanoidy, 3. místo");
+        row(Mode::PositionTest, "Z(92)", "Skrytý prvek, perioda 7, aktinoidy, 3. místo");
+        row(Mode::PositionTest, "Z(103)", "Skrytý prvek, perioda 7, aktinoidy, 14. místo");
+        row(Mode::PositionTest, "Z(104)", "Skrytý prvek, perioda 7, skupina 4 B");
+        row(Mode::IdentificationTest, "CT_nazev", "Název prvku");
+        row(Mode::IdentificationTest, "CT_znacka", "Značka prvku");
+        row(Mode::IdentificationTest, "CT_Ar", "Atomová relativní hmotnost: 22,98977");
+        row(Mode::IdentificationTest, "CT_obr", "Pokračovat");
+        row(Mode::IdentificationTest, "Dobre", "Správně: 0");
+        row(Mode::IdentificationTest, "Z(11)", "Skrytý prvek, perioda 3, skupina 1 A");
     }
 
     void names()
@@ -202,7 +202,7 @@ private slots:
     {
         WindowFixture fx;
         MainWindow &w = fx.window();
-        testkit::choose(w.modes().item(Mode::Mr));
+        testkit::choose(w.modes().item(Mode::MolarMass));
         QCOMPARE(spokenName(ui(w).Vzorec), QString());
         testkit::click(cell(w, 6));
         QCOMPARE(spokenName(ui(w).Vzorec), QStringLiteral("Vzorec: C"));
@@ -217,7 +217,7 @@ private slots:
         WindowFixture fx;
         MainWindow &w = fx.window();
         checkShown(w);
-        prepare(fx, Mode::Poz);
+        prepare(fx, Mode::PositionTest);
         ui(w).PocetPr->setText(QStringLiteral("3"));
         checkBlanked(w, {});
         QCOMPARE(spokenName(ui(w).TestP), QStringLiteral("Hledaný prvek: H"));
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(spokenName(ui(w).Dobre), QStringLiteral("Správně: 0"));
         checkBlanked(w, {});
 
-        testkit::choose(w.modes().item(Mode::Nazvy));
+        testkit::choose(w.modes().item(Mode::Names));
         checkShown(w);
     }
 
@@ -249,7 +249,7 @@ private slots:
     {
         WindowFixture fx;
         MainWindow &w = fx.window();
-        prepare(fx, Mode::CT);
+        prepare(fx, Mode::IdentificationTest);
         checkBlanked(w, {});
 
         answer(w, QStringLiteral("Sodík"), QStringLiteral("Na"), 11);
@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(spokenName(cell(w, 15)), QStringLiteral("Fosfor, P, 15"));
         checkBlanked(w, {11, 15});
 
-        testkit::choose(w.modes().item(Mode::Nazvy));
+        testkit::choose(w.modes().item(Mode::Names));
         checkShown(w);
     }
 
@@ -303,7 +303,7 @@ private slots:
         QFETCH(QString, header);
         WindowFixture fx;
         MainWindow &w = fx.window();
-        prepare(fx, Mode::Poz);
+        prepare(fx, Mode::PositionTest);
         spokenName(cell(w, element)); // read once in the numbering the window starts with
         auto *item = w.menuBar()->findChild<QAction *>(scheme);
         QVERIFY(item);

@@ -106,14 +106,13 @@ private slots:
         QCOMPARE(ui.Text[6]->text(), QString::number(int(mass)));
         QCOMPARE(ui.Text[7]->text(), QStringLiteral("0"));
 
-        QString l, e, g, configuration;
-        double ar = 0;
-        float electronegativity = 1;
-        qint16 number = 0;
-        QVERIFY(DataPrvku(n, l, e, g, ar, configuration, electronegativity, number));
-        QCOMPARE(ar, mass);
+        catalogue::CurrentElement looked;
+        looked.electronegativity = 1;
+        QString configuration = QStringLiteral("x");
+        QVERIFY(catalogue::lookUp(n, catalogue::kKnownElements, looked, &configuration));
+        QCOMPARE(looked.atomicMass, mass);
         QCOMPARE(configuration, QString());
-        QCOMPARE(electronegativity, 0.0f);
+        QCOMPARE(looked.electronegativity, 0.0f);
     }
 
     // The new cells and the moved credit line where their twips put them: at 100 % from a start
@@ -332,7 +331,7 @@ private slots:
         testkit::click(ui.Text[2]);
         QCOMPARE(clipboardText(), QStringLiteral("Oganesson"));
 
-        testkit::choose(w.modes().item(Mode::Eln));
+        testkit::choose(w.modes().item(Mode::Configuration));
         testkit::click(cell(w, 110));
         QCOMPARE(ui.NazevCfg->text(), QStringLiteral("Darmstadtium:"));
         QCOMPARE(ui.Pr->text(), QStringLiteral("110"));
@@ -342,7 +341,7 @@ private slots:
             QVERIFY(ui.Konf[size_t(i)]->text().isEmpty() && !ui.Konf[size_t(i)]->border());
         QCOMPARE(cell(w, 110)->backColor(), w.colours().BgrA);
 
-        testkit::choose(w.modes().item(Mode::Ox));
+        testkit::choose(w.modes().item(Mode::Oxidation));
         testkit::click(cell(w, 114));
         QCOMPARE(ui.lblOx->text(), QStringLiteral("– – –"));
         testkit::click(ui.Ox[5]); // +2 paints none of them
@@ -358,7 +357,7 @@ private slots:
         WindowFixture fx(&ini);
         MainWindow &w = fx.window();
         const WindowUi &ui = ::ui(w);
-        testkit::choose(w.modes().item(Mode::Vl));
+        testkit::choose(w.modes().item(Mode::Properties));
         QCOMPARE(cell(w, 115)->cursor().shape(), Qt::ArrowCursor);
         testkit::click(ui.btnVl[0]);
         QCOMPARE(backs(w, 110, 118), nine(0x80FFFF));
@@ -386,7 +385,7 @@ private slots:
         testkit::type(QStringLiteral("Og"));
         QCOMPARE(ui.Text[5]->text(), QStringLiteral("118"));
 
-        testkit::choose(w.modes().item(Mode::Mr));
+        testkit::choose(w.modes().item(Mode::MolarMass));
         QCOMPARE(cell(w, 113)->toolTip(), QStringLiteral("  Nihonium   - 286 "));
         testkit::click(cell(w, 118));
         testkit::click(cell(w, 118));
@@ -417,7 +416,7 @@ private slots:
         MainWindow &w = fx.window();
         const WindowUi &ui = ::ui(w);
         *fx.services().randoms = {0.0};
-        testkit::choose(w.modes().item(Mode::Poz));
+        testkit::choose(w.modes().item(Mode::PositionTest));
         if (lanthanoids)
             testkit::click(ui.chbLant);
         if (actinoids)
@@ -440,7 +439,7 @@ private slots:
         const WindowUi &ui = ::ui(w);
         // The first question is hydrogen; the next one the last element that may be asked.
         *fx.services().randoms = {0.0, 0.9999};
-        testkit::choose(w.modes().item(Mode::Poz));
+        testkit::choose(w.modes().item(Mode::PositionTest));
         testkit::click(ui.chbAct);
         QCOMPARE(ui.TestP->text(), QStringLiteral("H"));
         QCOMPARE(spokenName(cell(w, 113)), QStringLiteral("Skrytý prvek, perioda 7, skupina 3 A"));
@@ -461,7 +460,7 @@ private slots:
         MainWindow &w = fx.window();
         const WindowUi &ui = ::ui(w);
 
-        testkit::choose(w.modes().item(Mode::Mr));
+        testkit::choose(w.modes().item(Mode::MolarMass));
         testkit::click(ui.Z[1]);
         testkit::click(ui.Z[1]);
         testkit::click(ui.Z[8]);
@@ -474,7 +473,7 @@ private slots:
         testkit::choose(::ui(w).mnuPrvky);
         QCOMPARE(ui.Vzorec->text(), QStringLiteral("H2OOg"));
 
-        testkit::choose(w.modes().item(Mode::Vl));
+        testkit::choose(w.modes().item(Mode::Properties));
         testkit::click(ui.btnVl[2]);
         testkit::choose(::ui(w).mnuPrvky);
         QCOMPARE(backs(w, 110, 118), nine(0xFFA0A0));
@@ -483,7 +482,7 @@ private slots:
         // Hydrogen first, then the last element that may be asked, oganesson; once it has left,
         // the last one again, meitnerium.
         *fx.services().randoms = {0.0, 0.9999, 0.9999};
-        testkit::choose(w.modes().item(Mode::Poz));
+        testkit::choose(w.modes().item(Mode::PositionTest));
         testkit::click(ui.chbAct);
         testkit::click(ui.Z[1]);
         QCOMPARE(ui.TestP->text(), QStringLiteral("Og"));
@@ -505,13 +504,13 @@ private slots:
         QCOMPARE(ui.chbAct->toolTip(), leftOut.arg(QStringLiteral("Oganesson")));
         testkit::click(ui.chbAct);
 
-        testkit::choose(w.modes().item(Mode::CT)); // the actinoids left out: the background
+        testkit::choose(w.modes().item(Mode::IdentificationTest)); // the actinoids left out: the background
         testkit::choose(::ui(w).mnuPrvky);
         testkit::choose(::ui(w).mnuPrvky);
         QCOMPARE(backs(w, 110, 118), nine(w.windowBackColor()));
         testkit::click(ui.CT_stop); // past the television, where other modes may start
 
-        testkit::choose(w.modes().item(Mode::Nazvy));
+        testkit::choose(w.modes().item(Mode::Names));
         testkit::click(cell(w, 115));
         QCOMPARE(spokenName(cell(w, 115)), QStringLiteral("Moscovium, Mc, 115"));
         testkit::choose(::ui(w).mnuPrvky); // moscovium leaves: nothing is shown, as at the start

@@ -3,18 +3,24 @@
 
 namespace {
 
-// The outputs of one lookup.
+// The outputs of one lookup in the table as designed.
 struct ElementFields {
-    QString latin, english, german, configuration;
-    double ar = 0;
-    float electronegativity = 0;
-    qint16 number = 0;
+    catalogue::CurrentElement element;
+    QString configuration;
 };
 
-bool DataPrvku(int index, ElementFields &out)
+bool lookUp(int index, ElementFields &out)
 {
-    return ::DataPrvku(index, out.latin, out.english, out.german, out.ar, out.configuration,
-                       out.electronegativity, out.number);
+    return catalogue::lookUp(index, catalogue::kDesignedElements, out.element, &out.configuration);
+}
+
+// Outputs that hold something already, to see what a lookup leaves alone.
+ElementFields touched()
+{
+    ElementFields f;
+    f.element = {44, "x", "y", "z", 7, 1.5f};
+    f.configuration = QStringLiteral("c");
+    return f;
 }
 
 } // namespace
@@ -71,14 +77,14 @@ private slots:
     {
         QFETCH(int, index);
         ElementFields f;
-        QVERIFY(DataPrvku(index, f));
-        QCOMPARE(f.number, qint16(index));
-        QTEST(f.latin, "latin");
-        QTEST(f.english, "english");
-        QTEST(f.german, "german");
-        QTEST(f.ar, "ar");
+        QVERIFY(lookUp(index, f));
+        QCOMPARE(f.element.number, qint16(index));
+        QTEST(f.element.latinName, "latin");
+        QTEST(f.element.englishName, "english");
+        QTEST(f.element.germanName, "german");
+        QTEST(f.element.atomicMass, "ar");
         QTEST(f.configuration, "configuration");
-        QTEST(f.electronegativity, "electronegativity");
+        QTEST(f.element.electronegativity, "electronegativity");
     }
 
     void czechNamesKeepTheirBlanks()
@@ -122,15 +128,13 @@ private slots:
 
     void indexZeroSetsOnlyTheNumber()
     {
-        QString latin = "x", english = "y", german = "z", cfg = "c";
-        double ar = 7;
-        float e = 1.5f;
-        qint16 number = 44;
-        QVERIFY(DataPrvku(0, latin, english, german, ar, cfg, e, number));
-        QCOMPARE(number, qint16(0));
-        QCOMPARE(latin, QStringLiteral("x"));
-        QCOMPARE(ar, 7.0);
-        QCOMPARE(e, 1.5f);
+        ElementFields f = touched();
+        QVERIFY(lookUp(0, f));
+        QCOMPARE(f.element.number, qint16(0));
+        QCOMPARE(f.element.latinName, QStringLiteral("x"));
+        QCOMPARE(f.element.atomicMass, 7.0);
+        QCOMPARE(f.element.electronegativity, 1.5f);
+        QCOMPARE(f.configuration, QStringLiteral("c"));
     }
 
     void indexOutsideTheTableTouchesNothing_data()
@@ -144,14 +148,11 @@ private slots:
     void indexOutsideTheTableTouchesNothing()
     {
         QFETCH(int, index);
-        QString latin = "x", english = "y", german = "z", cfg = "c";
-        double ar = 7;
-        float e = 1.5f;
-        qint16 number = 44;
-        QVERIFY(!DataPrvku(index, latin, english, german, ar, cfg, e, number));
-        QCOMPARE(number, qint16(44));
-        QCOMPARE(latin, QStringLiteral("x"));
-        QCOMPARE(cfg, QStringLiteral("c"));
+        ElementFields f = touched();
+        QVERIFY(!lookUp(index, f));
+        QCOMPARE(f.element.number, qint16(44));
+        QCOMPARE(f.element.latinName, QStringLiteral("x"));
+        QCOMPARE(f.configuration, QStringLiteral("c"));
     }
 };
 

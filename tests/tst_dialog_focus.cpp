@@ -116,7 +116,7 @@ private slots:
 
         switch (Case(what)) {
         case AlarmInTheIdentificationTest:
-            testkit::choose(w.modes().item(Mode::CT));
+            testkit::choose(w.modes().item(Mode::IdentificationTest));
             testkit::click(ui(w).CT_stop);
             ui(w).CT_nazev->setText(QStringLiteral("Sodík"));
             ui(w).CT_znacka->setText(QStringLiteral("Na"));
@@ -124,19 +124,19 @@ private slots:
             QCOMPARE(dialogs->messages.size(), size_t(1));
             break;
         case CountThatIsNoNumber:
-            testkit::choose(w.modes().item(Mode::Poz));
+            testkit::choose(w.modes().item(Mode::PositionTest));
             ui(w).PocetPr->setText(QStringLiteral("x"));
             testkit::click(ui(w).Z[1]);
             QCOMPARE(dialogs->messages.size(), size_t(1));
             break;
         case FontChooser:
-            testkit::choose(w.modes().item(Mode::CT));
+            testkit::choose(w.modes().item(Mode::IdentificationTest));
             testkit::click(ui(w).CT_stop);
             testkit::choose(ui(w).mnuPismo);
             QCOMPARE(dialogs->fontRequests.size(), size_t(1));
             break;
         case AboutWindow: {
-            testkit::choose(w.modes().item(Mode::CT));
+            testkit::choose(w.modes().item(Mode::IdentificationTest));
             testkit::click(ui(w).CT_stop);
             const bool shown = testkit::answerShown([&] { testkit::choose(ui(w).mnuAutor); }, [](QWidget *about) {
                 if (auto *dialog = qobject_cast<QDialog *>(about))
@@ -147,7 +147,7 @@ private slots:
             break;
         }
         case OtherWindow: {
-            testkit::choose(w.modes().item(Mode::CT));
+            testkit::choose(w.modes().item(Mode::IdentificationTest));
             testkit::click(ui(w).CT_stop);
             StandIn other;
             other.giveBackTo(&w);

@@ -23,7 +23,7 @@ void open(MainWindow &w, Opened what)
     switch (what) {
     case Opened::Message:
         // The position test asks something of 1 to 56; neodymium is left out: the alarm.
-        testkit::choose(w.modes().item(Mode::Poz));
+        testkit::choose(w.modes().item(Mode::PositionTest));
         testkit::click(ui(w).Z[60]);
         break;
     case Opened::ColourChooser: testkit::choose(ui(w).mnuBarvyBgr); break;

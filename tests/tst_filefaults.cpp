@@ -128,7 +128,7 @@ void almostFinishARun(WindowFixture &place)
     *place.services().randoms = {0.0}; // hydrogen, helium, lithium in turn
     if (!ui(w).mnuLog->isChecked())
         testkit::choose(ui(w).mnuLog);
-    testkit::choose(w.modes().item(Mode::Poz));
+    testkit::choose(w.modes().item(Mode::PositionTest));
     ui(w).PocetPr->setText(QStringLiteral("3"));
     testkit::click(ui(w).Z[1]);
     testkit::click(ui(w).Z[2]);
@@ -340,7 +340,7 @@ private slots:
 
         MainWindow &w = place.start();
         QCOMPARE(w.colours().BgrS, OleColor(settingsFile ? 255 : 0x80FFFF));
-        QCOMPARE(w.modes().isActive(Mode::Eln), settingsFile);
+        QCOMPARE(w.modes().isActive(Mode::Configuration), settingsFile);
 
         almostFinishARun(place);
         finishTheRun(place);
@@ -400,7 +400,7 @@ private slots:
 
         MainWindow &w = place.start();
         QCOMPARE(w.colours().BgrS, OleColor(255));
-        QVERIFY(w.modes().isActive(Mode::Eln));
+        QVERIFY(w.modes().isActive(Mode::Configuration));
         almostFinishARun(place);
         finishTheRun(place);
         QCOMPARE(texts(place.dialogs()).size(), qsizetype(1)); // the result
@@ -458,7 +458,7 @@ private slots:
         MainWindow &w = place.start();
         QCOMPARE(w.colours().BgrS, OleColor(0x80FFFF));
         QVERIFY(ui(w).mnuCAS->isChecked());
-        QVERIFY(w.modes().isActive(Mode::Nazvy));
+        QVERIFY(w.modes().isActive(Mode::Names));
         place.close();
         QCOMPARE(texts(place.dialogs()), QStringList{settingsFailure(place)});
         QVERIFY(QFile::setPermissions(place.path("Alkemo.ini"), QFile::ReadOwner));
@@ -607,7 +607,7 @@ private slots:
         MainWindow &w = place.window();
         QCOMPARE(w.colours().BgrS, OleColor(0x80FFFF));
         QVERIFY(ui(w).mnuCAS->isChecked());
-        QVERIFY(w.modes().isActive(Mode::Nazvy));
+        QVERIFY(w.modes().isActive(Mode::Names));
         place.close();
         QVERIFY(!w.isVisible());
         QCOMPARE(texts(place.dialogs()), QStringList{settingsFailure(place)});

@@ -244,11 +244,11 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("item");
         QTest::addColumn<bool>("available");
-        QTest::newRow("position test, cell background") << int(Mode::Poz) << int(CellBack) << false;
-        QTest::newRow("position test, symbols") << int(Mode::Poz) << int(Symbols) << false;
-        QTest::newRow("identification test, background") << int(Mode::CT) << int(Background) << false;
-        QTest::newRow("properties, cell background") << int(Mode::Vl) << int(CellBack) << false;
-        QTest::newRow("properties, other text") << int(Mode::Vl) << int(OtherText) << true;
+        QTest::newRow("position test, cell background") << int(Mode::PositionTest) << int(CellBack) << false;
+        QTest::newRow("position test, symbols") << int(Mode::PositionTest) << int(Symbols) << false;
+        QTest::newRow("identification test, background") << int(Mode::IdentificationTest) << int(Background) << false;
+        QTest::newRow("properties, cell background") << int(Mode::Properties) << int(CellBack) << false;
+        QTest::newRow("properties, other text") << int(Mode::Properties) << int(OtherText) << true;
     }
 
     void switchedOffDuringTestsAndProperties()
@@ -259,8 +259,8 @@ private slots:
         WindowFixture fx;
         MainWindow &w = fx.window();
         w.modes().start(Mode(mode));
-        QCOMPARE(ui(w).mnuBarvy0->isEnabled(), Mode(mode) == Mode::Vl);
-        QCOMPARE(ui(w).mnuBarvyBgr->isEnabled(), Mode(mode) != Mode::Vl);
+        QCOMPARE(ui(w).mnuBarvy0->isEnabled(), Mode(mode) == Mode::Properties);
+        QCOMPARE(ui(w).mnuBarvyBgr->isEnabled(), Mode(mode) != Mode::Properties);
         QCOMPARE(ui(w).mnuPismo->isEnabled(), true);
         const OleColor before = itemField(w, item);
         const OleColor cell = ui(w).Z[20]->backColor();

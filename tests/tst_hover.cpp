@@ -112,12 +112,12 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("marks");
-        QTest::newRow("names") << int(Mode::Nazvy) << true;
-        QTest::newRow("configuration") << int(Mode::Eln) << true;
-        QTest::newRow("oxidation") << int(Mode::Ox) << true;
-        QTest::newRow("calculator") << int(Mode::Mr) << false;
-        QTest::newRow("properties") << int(Mode::Vl) << false;
-        QTest::newRow("position test") << int(Mode::Poz) << false;
+        QTest::newRow("names") << int(Mode::Names) << true;
+        QTest::newRow("configuration") << int(Mode::Configuration) << true;
+        QTest::newRow("oxidation") << int(Mode::Oxidation) << true;
+        QTest::newRow("calculator") << int(Mode::MolarMass) << false;
+        QTest::newRow("properties") << int(Mode::Properties) << false;
+        QTest::newRow("position test") << int(Mode::PositionTest) << false;
     }
 
     void marksOnlyInTheInformationViews()
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(ui(w).Z[30]->backColor(), w.colours().BgrS);
 
         // A selected cell is spared.
-        testkit::choose(w.modes().item(Mode::Ox));
+        testkit::choose(w.modes().item(Mode::Oxidation));
         w.hover().setHoverCell(30);
         ui(w).Z[30]->setBackColor(w.colours().BgrA);
         w.setTimerPhase(1);
@@ -198,8 +198,8 @@ private slots:
         QTest::addColumn<OleColor>("lit");
         // Lanthanum under "Lanthanoidy" between BgrT and BgrS; gallium in the state colouring
         // between "kapalné" and BgrS, shown "pevné" until then.
-        QTest::newRow("lanthanum") << int(Mode::Nazvy) << 57 << OleColor(0x80FFFF) << OleColor(0xC0C0FF);
-        QTest::newRow("gallium") << int(Mode::Vl) << 31 << OleColor(0x80FFFF) << OleColor(0x90EE90);
+        QTest::newRow("lanthanum") << int(Mode::Names) << 57 << OleColor(0x80FFFF) << OleColor(0xC0C0FF);
+        QTest::newRow("gallium") << int(Mode::Properties) << 31 << OleColor(0x80FFFF) << OleColor(0x90EE90);
     }
 
     void firstChangeAtTheIntervalAlreadySet()
@@ -214,7 +214,7 @@ private slots:
         testkit::choose(w.modes().item(Mode(mode)));
         QVERIFY(!timer->isActive());
         QCOMPARE(timer->interval(), 90);
-        if (Mode(mode) == Mode::Vl)
+        if (Mode(mode) == Mode::Properties)
             testkit::click(ui(w).btnVl[0]);
         else
             testkit::hover(ui(w).Popis1);
@@ -282,14 +282,14 @@ private slots:
         QTest::addColumn<int>("oxidation"); // the Ox button pressed instead of a click, or -1
         QTest::addColumn<OleColor>("kept");
         const OleColor selected(0x8080FF), plusThree(0x80FF80);
-        QTest::newRow("names, lanthanum") << int(Mode::Nazvy) << false << -1 << selected;
-        QTest::newRow("names, actinium") << int(Mode::Nazvy) << true << -1 << selected;
-        QTest::newRow("configuration, lanthanum") << int(Mode::Eln) << false << -1 << selected;
-        QTest::newRow("configuration, actinium") << int(Mode::Eln) << true << -1 << selected;
-        QTest::newRow("oxidation, lanthanum") << int(Mode::Ox) << false << -1 << selected;
+        QTest::newRow("names, lanthanum") << int(Mode::Names) << false << -1 << selected;
+        QTest::newRow("names, actinium") << int(Mode::Names) << true << -1 << selected;
+        QTest::newRow("configuration, lanthanum") << int(Mode::Configuration) << false << -1 << selected;
+        QTest::newRow("configuration, actinium") << int(Mode::Configuration) << true << -1 << selected;
+        QTest::newRow("oxidation, lanthanum") << int(Mode::Oxidation) << false << -1 << selected;
         // "+ 3" paints lanthanum and actinium, both usually +3, light green.
-        QTest::newRow("oxidation, lanthanum painted +3") << int(Mode::Ox) << false << 6 << plusThree;
-        QTest::newRow("oxidation, actinium painted +3") << int(Mode::Ox) << true << 6 << plusThree;
+        QTest::newRow("oxidation, lanthanum painted +3") << int(Mode::Oxidation) << false << 6 << plusThree;
+        QTest::newRow("oxidation, actinium painted +3") << int(Mode::Oxidation) << true << 6 << plusThree;
     }
 
     void seriesBlinkKeepsTheSelection()
@@ -330,15 +330,15 @@ private slots:
         QTest::addColumn<OleColor>("kept");
         const OleColor selected(0x8080FF), plusOne(0x80FF80);
         QTest::newRow("hydrogen, period 1, lanthanoids")
-            << int(Mode::Nazvy) << "Perioda" << 1 << "Popis1" << -1 << selected;
+            << int(Mode::Names) << "Perioda" << 1 << "Popis1" << -1 << selected;
         QTest::newRow("helium, group 2 header, actinoids")
-            << int(Mode::Nazvy) << "Skupina" << 2 << "Popis2" << -1 << selected;
+            << int(Mode::Names) << "Skupina" << 2 << "Popis2" << -1 << selected;
         QTest::newRow("lithium, period 3, the authorship line")
-            << int(Mode::Eln) << "Perioda" << 3 << "AboutBox" << -1 << selected;
+            << int(Mode::Configuration) << "Perioda" << 3 << "AboutBox" << -1 << selected;
         QTest::newRow("magnesium, group 12 header, lanthanoids")
-            << int(Mode::Ox) << "Skupina" << 12 << "Popis1" << -1 << selected;
+            << int(Mode::Oxidation) << "Skupina" << 12 << "Popis1" << -1 << selected;
         QTest::newRow("hydrogen painted +1, period 1, lanthanoids")
-            << int(Mode::Ox) << "Perioda" << 1 << "Popis1" << 4 << plusOne;
+            << int(Mode::Oxidation) << "Perioda" << 1 << "Popis1" << 4 << plusOne;
     }
 
     void hoverResetKeepsColours()
@@ -425,7 +425,7 @@ private slots:
     {
         WindowFixture fx;
         MainWindow &w = fx.window();
-        testkit::choose(w.modes().item(Mode::Mr));
+        testkit::choose(w.modes().item(Mode::MolarMass));
         testkit::hover(ui(w).Zn[3]);
         QCOMPARE(ui(w).Zn[3]->backColor(), w.colours().BgrT);
         testkit::hover(ui(w).Zn[4]);

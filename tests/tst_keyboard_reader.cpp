@@ -99,7 +99,7 @@ bool tabUntil(const std::function<bool(QWidget *)> &reached)
 
 int focusedCell(MainWindow &w)
 {
-    for (int n = 1; n <= catalogue::elementCount(); ++n)
+    for (int n = 1; n <= w.elementCount(); ++n)
         if (cell(w, n) == focus())
             return n;
     return 0;
@@ -109,7 +109,7 @@ int focusedCell(MainWindow &w)
 QList<int> marked(MainWindow &w)
 {
     QList<int> out;
-    for (int n = 1; n <= catalogue::elementCount(); ++n)
+    for (int n = 1; n <= w.elementCount(); ++n)
         if (cell(w, n)->focusMarked())
             out << n;
     return out;
@@ -142,13 +142,13 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("keys"); // a part of what the description says of the keys
-        QTest::newRow("names") << int(Mode::Nazvy) << "Názvy prvků" << "napište značku prvku nebo použijte šipky";
-        QTest::newRow("configuration") << int(Mode::Eln) << "Elektronová konfigurace" << "šipky";
-        QTest::newRow("oxidation") << int(Mode::Ox) << "Oxidační čísla" << "tlačítkům oxidačních čísel";
-        QTest::newRow("calculator") << int(Mode::Mr) << "Výpočet molární hmotnosti" << "Enter přidá prvek";
-        QTest::newRow("properties") << int(Mode::Vl) << "Vlastnosti prvků" << "přepínačům vlastností";
-        QTest::newRow("position test") << int(Mode::Poz) << "Test umístění v tabulce" << "hledaného prvku";
-        QTest::newRow("identification test") << int(Mode::CT) << "Hodina pravdy" << "Enter spustí hru";
+        QTest::newRow("names") << int(Mode::Names) << "Názvy prvků" << "napište značku prvku nebo použijte šipky";
+        QTest::newRow("configuration") << int(Mode::Configuration) << "Elektronová konfigurace" << "šipky";
+        QTest::newRow("oxidation") << int(Mode::Oxidation) << "Oxidační čísla" << "tlačítkům oxidačních čísel";
+        QTest::newRow("calculator") << int(Mode::MolarMass) << "Výpočet molární hmotnosti" << "Enter přidá prvek";
+        QTest::newRow("properties") << int(Mode::Properties) << "Vlastnosti prvků" << "přepínačům vlastností";
+        QTest::newRow("position test") << int(Mode::PositionTest) << "Test umístění v tabulce" << "hledaného prvku";
+        QTest::newRow("identification test") << int(Mode::IdentificationTest) << "Hodina pravdy" << "Enter spustí hru";
     }
 
     void modeSpoken()
@@ -159,7 +159,7 @@ private slots:
         WindowFixture fx;
         MainWindow &w = fx.window();
         // From another mode, chosen from the menu as a user does.
-        testkit::choose(w.modes().item(mode == Mode::Mr ? Mode::Nazvy : Mode::Mr));
+        testkit::choose(w.modes().item(mode == Mode::MolarMass ? Mode::Names : Mode::MolarMass));
         QCoreApplication::processEvents();
         g_heard.clear();
         testkit::choose(w.modes().item(Mode(mode)));
@@ -181,12 +181,12 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("ironSays");
         QTest::addColumn<QString>("cobaltSays");
-        QTest::newRow("names") << int(Mode::Nazvy)
+        QTest::newRow("names") << int(Mode::Names)
                                << "latinsky Ferrum, anglicky Iron, německy s Eisen, protonové číslo 26, atomová "
                                   "relativní hmotnost 55,845, elektronegativita 1,8"
                                << "latinsky Cobaltum, anglicky Cobalt, německy r Kobalt, protonové číslo 27, atomová "
                                   "relativní hmotnost 58,9332, elektronegativita 1,8";
-        QTest::newRow("configuration") << int(Mode::Eln) << "konfigurace [Ar] 4s2 3d6" << "konfigurace [Ar] 4s2 3d7";
+        QTest::newRow("configuration") << int(Mode::Configuration) << "konfigurace [Ar] 4s2 3d6" << "konfigurace [Ar] 4s2 3d7";
     }
 
     void selectionTakesTheFocus()
@@ -268,7 +268,7 @@ private slots:
         QFETCH(int, to);
         WindowFixture fx(all ? &kAllElements : nullptr);
         MainWindow &w = fx.window();
-        testkit::choose(w.modes().item(Mode::Mr));
+        testkit::choose(w.modes().item(Mode::MolarMass));
         cell(w, from)->setFocus(Qt::TabFocusReason);
         press(key);
         QCOMPARE(focusedCell(w), to);
@@ -282,7 +282,7 @@ private slots:
     {
         WindowFixture fx;
         MainWindow &w = fx.window();
-        testkit::choose(w.modes().item(Mode::Mr));
+        testkit::choose(w.modes().item(Mode::MolarMass));
         QVERIFY(marked(w).isEmpty());
         QVERIFY(tabIntoTable(w));
         QCOMPARE(focusedCell(w), 1);
@@ -317,7 +317,7 @@ private slots:
         testkit::type(QStringLiteral("Fe"));
         press(Qt::Key_Right);
         QCOMPARE(focusedCell(w), 27);
-        testkit::choose(w.modes().item(Mode::Mr));
+        testkit::choose(w.modes().item(Mode::MolarMass));
         QCOMPARE(focus(), ui(w).Blank);
         QVERIFY(tabIntoTable(w));
         QCOMPARE(focusedCell(w), 27);
@@ -340,7 +340,7 @@ private slots:
         QFETCH(int, key);
         WindowFixture fx;
         MainWindow &w = fx.window();
-        testkit::choose(w.modes().item(Mode::Mr));
+        testkit::choose(w.modes().item(Mode::MolarMass));
         testkit::click(cell(w, 8));
         QVERIFY(tabUntil([&w](QWidget *f) { return f == ui(w).Zn[3]; }));
         said();
@@ -373,7 +373,7 @@ private slots:
         MainWindow &w = fx.window();
         *fx.services().randoms = {0.0}; // hydrogen first, then the first cell that may be asked
         testkit::choose(w.menuBar()->findChild<QAction *>(scheme));
-        testkit::choose(w.modes().item(Mode::Poz));
+        testkit::choose(w.modes().item(Mode::PositionTest));
         ui(w).PocetPr->setText(QStringLiteral("3"));
         QCOMPARE(said(), QStringList{QStringLiteral("Hledaný prvek: H")});
         QVERIFY(tabIntoTable(w));
@@ -390,7 +390,7 @@ private slots:
         // Where the right answer was, as the revealed cell shows it to the eye.
         QCOMPARE(said(), QStringList{QStringLiteral("Špatně, správně 1, špatně 1. Správně je helium, perioda 1, ")
                                      + heliumGroup + QStringLiteral(". Hledaný prvek: Li")});
-        for (int n = 4; n <= catalogue::elementCount(); ++n) {
+        for (int n = 4; n <= w.elementCount(); ++n) {
             QAccessibleInterface *a = reader(cell(w, n));
             const QString symbol = catalogue::symbol(n);
             QVERIFY2(a->text(QAccessible::Description).isEmpty(), qPrintable(QString::number(n)));
@@ -426,7 +426,7 @@ private slots:
         WindowFixture fx;
         MainWindow &w = fx.window();
         *fx.services().randoms = {0.01}; // sodium
-        testkit::choose(w.modes().item(Mode::CT));
+        testkit::choose(w.modes().item(Mode::IdentificationTest));
         QVERIFY(ui(w).CT_obr->isVisible());
         if (where != QLatin1String("Blank"))
             QVERIFY(tabUntil([&where](QWidget *f) { return f->objectName() == where; }));
@@ -444,7 +444,7 @@ private slots:
         WindowFixture fx;
         MainWindow &w = fx.window();
         *fx.services().randoms = {0.01}; // sodium
-        testkit::choose(w.modes().item(Mode::CT));
+        testkit::choose(w.modes().item(Mode::IdentificationTest));
         press(Qt::Key_Return);
         QCOMPARE(said(), QStringList{QStringLiteral("Atomová relativní hmotnost: 22,98977")});
         QTest::keyClicks(focus(), QStringLiteral("Sod"));
@@ -498,7 +498,7 @@ private slots:
     {
         WindowFixture fx;
         MainWindow &w = fx.window();
-        testkit::choose(w.modes().item(Mode::Ox));
+        testkit::choose(w.modes().item(Mode::Oxidation));
         // Said by their names, which a speech synthesizer reads as words, with the symbols
         // beside them in the description, as cells are read; the uncommon ones last.
         QCOMPARE(descriptionOf(ui(w).Ox[10]),
@@ -540,7 +540,7 @@ private slots:
         QFETCH(int, element);
         WindowFixture fx;
         MainWindow &w = fx.window();
-        testkit::choose(w.modes().item(Mode::Vl));
+        testkit::choose(w.modes().item(Mode::Properties));
         QVERIFY(tabUntil([&](QWidget *f) { return f == ui(w).btnVl[size_t(button)]; }));
         press(Qt::Key_Space);
         QTEST(descriptionOf(cell(w, element)), "description");
@@ -551,7 +551,7 @@ private slots:
     {
         WindowFixture fx;
         MainWindow &w = fx.window();
-        testkit::choose(w.modes().item(Mode::Vl));
+        testkit::choose(w.modes().item(Mode::Properties));
         said();
         testkit::click(ui(w).btnVl[2]);
         QCOMPARE(said(), QStringList{QStringLiteral("Legenda: do 1800, 1800-1849, 1850-1899, 1900-1949, od 1950")});
@@ -581,10 +581,10 @@ private slots:
         WindowFixture fx;
         MainWindow &w = fx.window();
         *fx.services().randoms = {0.01}; // sodium
-        testkit::choose(w.modes().item(Mode::CT));
+        testkit::choose(w.modes().item(Mode::IdentificationTest));
         said();
-        testkit::choose(w.modes().item(Mode::Nazvy));
-        QVERIFY(w.modes().isActive(Mode::CT));
+        testkit::choose(w.modes().item(Mode::Names));
+        QVERIFY(w.modes().isActive(Mode::IdentificationTest));
         QCOMPARE(said(), QStringList{QStringLiteral("Režim nelze přepnout, dokud se ukazuje televize. Nejprve spusťte "
                                                     "hru klávesou Enter, pak lze přepnout režim")});
         press(Qt::Key_Return);
@@ -597,8 +597,8 @@ private slots:
         QCOMPARE(ui(w).Spatne->caption(), QStringLiteral("1"));
         said();
         g_heard.clear();
-        testkit::choose(w.modes().item(Mode::Eln));
-        QVERIFY(w.modes().isActive(Mode::Eln));
+        testkit::choose(w.modes().item(Mode::Configuration));
+        QVERIFY(w.modes().isActive(Mode::Configuration));
         const QStringList afterwards = said();
         QVERIFY2(afterwards.filter(QStringLiteral("Atomová")).isEmpty(), qPrintable(afterwards.join(" | ")));
         QCOMPARE(nameOf(focus()), QStringLiteral("Elektronová konfigurace"));
@@ -664,7 +664,7 @@ private slots:
         QFETCH(int, key);
         WindowFixture fx;
         MainWindow &w = fx.window();
-        testkit::choose(w.modes().item(Mode::Mr));
+        testkit::choose(w.modes().item(Mode::MolarMass));
         cell(w, from)->setFocus(Qt::TabFocusReason);
         said();
         press(key);
@@ -693,7 +693,7 @@ private slots:
         QFETCH(bool, all);
         WindowFixture fx;
         MainWindow &w = fx.window();
-        testkit::choose(w.modes().item(Mode::Mr));
+        testkit::choose(w.modes().item(Mode::MolarMass));
         if (all) // the cells join the table while the calculator is on
             testkit::choose(ui(w).mnuPrvky);
         QCOMPARE(focus(), ui(w).Blank);

@@ -207,7 +207,7 @@ private slots:
         QFETCH(QString, keys);
         WindowFixture fx;
         MainWindow &w = fx.window();
-        testkit::choose(w.modes().item(Mode::Mr));
+        testkit::choose(w.modes().item(Mode::MolarMass));
         testkit::click(ui(w).Z[1]);
         Keyboard(w, layout).play(keys);
         QTEST(ui(w).Vzorec->caption(), "formula");
@@ -219,7 +219,7 @@ private slots:
     {
         WindowFixture fx;
         MainWindow &w = fx.window();
-        testkit::choose(w.modes().item(Mode::Mr));
+        testkit::choose(w.modes().item(Mode::MolarMass));
         for (int i = 0; i < 10; ++i) {
             testkit::click(ui(w).Z[1]);
             testkit::click(ui(w).Z[8]);
@@ -242,7 +242,7 @@ private slots:
     {
         WindowFixture fx;
         MainWindow &w = fx.window();
-        testkit::choose(w.modes().item(Mode::Mr));
+        testkit::choose(w.modes().item(Mode::MolarMass));
         testkit::click(ui(w).Z[1]);
         Keyboard keyboard(w, QStringLiteral("cz"));
         keyboard.play(QStringLiteral("+AE02"));
@@ -275,7 +275,7 @@ private slots:
         QFETCH(QString, key);
         WindowFixture fx;
         MainWindow &w = fx.window();
-        QVERIFY(w.modes().isActive(Mode::Nazvy));
+        QVERIFY(w.modes().isActive(Mode::Names));
         QCOMPARE(int(w.element().number), 0);
         Keyboard keyboard(w, layout);
         keyboard.play(QLatin1Char('+') + key);

@@ -76,7 +76,7 @@ private slots:
         QFETCH(QString, keys);
         WindowFixture fx;
         MainWindow &w = fx.window();
-        testkit::choose(w.modes().item(Mode::Mr));
+        testkit::choose(w.modes().item(Mode::MolarMass));
         testkit::click(ui(w).Z[1]);
         play(w, keys);
         QTEST(ui(w).Vzorec->caption(), "formula");

@@ -111,9 +111,9 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<int>("mode");
-        QTest::newRow("Czech flag") << "Czech" << ":/pictures/flag-cz.svg" << int(Mode::Nazvy);
-        QTest::newRow("German flag") << "German" << ":/pictures/flag-de.svg" << int(Mode::Nazvy);
-        QTest::newRow("television") << "CT_obr" << ":/pictures/television.svg" << int(Mode::CT);
+        QTest::newRow("Czech flag") << "Czech" << ":/pictures/flag-cz.svg" << int(Mode::Names);
+        QTest::newRow("German flag") << "German" << ":/pictures/flag-de.svg" << int(Mode::Names);
+        QTest::newRow("television") << "CT_obr" << ":/pictures/television.svg" << int(Mode::IdentificationTest);
     }
 
     void picturesShowWithTheirPanels()

@@ -41,13 +41,13 @@ private slots:
         WindowFixture fx;
         MainWindow &w = fx.window();
         start(w, Mode(from));
-        if (Mode(from) == Mode::CT && ui(w).CT_obr->isVisible()) {
+        if (Mode(from) == Mode::IdentificationTest && ui(w).CT_obr->isVisible()) {
             // The identification test's start picture lets no other mode start.
             std::vector<Mode> ended;
             connect(&w.modes(), &ModeController::modeEnded, [&](ModeId m) { ended.push_back(Mode(m)); });
             start(w, Mode(to));
             QVERIFY(ended.empty());
-            QVERIFY(w.modes().isActive(Mode::CT));
+            QVERIFY(w.modes().isActive(Mode::IdentificationTest));
             QVERIFY(!w.modes().isActive(Mode(to)));
             return;
         }
@@ -57,11 +57,11 @@ private slots:
         QCOMPARE(ended, std::vector<Mode>{Mode(from)});
         for (Mode m : kAllModes)
             QCOMPARE(w.modes().isActive(m), m == Mode(to));
-        QCOMPARE(ui(w).mnuBarvyBgr->isEnabled(), Mode(to) != Mode::Vl);
-        QCOMPARE(ui(w).mnuBarvy0->isEnabled(), Mode(to) != Mode::Poz && Mode(to) != Mode::CT);
+        QCOMPARE(ui(w).mnuBarvyBgr->isEnabled(), Mode(to) != Mode::Properties);
+        QCOMPARE(ui(w).mnuBarvy0->isEnabled(), Mode(to) != Mode::PositionTest && Mode(to) != Mode::IdentificationTest);
         if (QWidget *marker = w.modes().marker(Mode(from)))
             QVERIFY(!marker->isVisible());
-        if (QWidget *marker = w.modes().marker(Mode(to)); marker && Mode(to) != Mode::CT)
+        if (QWidget *marker = w.modes().marker(Mode(to)); marker && Mode(to) != Mode::IdentificationTest)
             QVERIFY(marker->isVisible());
     }
 
@@ -70,18 +70,18 @@ private slots:
         WindowFixture fx;
         MainWindow &w = fx.window();
         ui(w).mnuTest->trigger();
-        QVERIFY(w.modes().isActive(Mode::Nazvy));
+        QVERIFY(w.modes().isActive(Mode::Names));
     }
 
     void shutdownSavesTheActiveMode_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QByteArray>("line");
-        QTest::newRow("configuration") << int(Mode::Eln) << QByteArray("Stav: Eln\r\n");
-        QTest::newRow("oxidation") << int(Mode::Ox) << QByteArray("Stav: OxCisla\r\n");
-        QTest::newRow("properties") << int(Mode::Vl) << QByteArray("Stav: Vlastnosti\r\n");
-        QTest::newRow("position test") << int(Mode::Poz) << QByteArray("Stav: Test Pozice\r\n");
-        QTest::newRow("identification") << int(Mode::CT) << QByteArray("Stav: Test \xC8T\r\n");
+        QTest::newRow("configuration") << int(Mode::Configuration) << QByteArray("Stav: Eln\r\n");
+        QTest::newRow("oxidation") << int(Mode::Oxidation) << QByteArray("Stav: OxCisla\r\n");
+        QTest::newRow("properties") << int(Mode::Properties) << QByteArray("Stav: Vlastnosti\r\n");
+        QTest::newRow("position test") << int(Mode::PositionTest) << QByteArray("Stav: Test Pozice\r\n");
+        QTest::newRow("identification") << int(Mode::IdentificationTest) << QByteArray("Stav: Test \xC8T\r\n");
     }
 
     void shutdownSavesTheActiveMode()
@@ -99,7 +99,7 @@ private slots:
     {
         WindowFixture fx;
         MainWindow &w = fx.window();
-        start(w, Mode::Vl);
+        start(w, Mode::Properties);
         const OleColor before = ui(w).Z[11]->backColor();
         testkit::click(ui(w).Z[11]);
         QCOMPARE(w.element().number, qint16(11));
@@ -117,7 +117,7 @@ private slots:
         MainWindow &w = fx.window();
         testkit::click(ui(w).Z[26]);
         QCOMPARE(ui(w).Text[2]->text(), QStringLiteral("  Ferrum"));
-        start(w, Mode::Ox);
+        start(w, Mode::Oxidation);
         testkit::click(ui(w).Z[11]);
         QCOMPARE(ui(w).Text[2]->text(), QStringLiteral("  Ferrum"));
         QCOMPARE(w.element().number, qint16(11));

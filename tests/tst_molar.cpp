@@ -8,9 +8,10 @@ namespace {
 
 const QString kTooLong = QStringLiteral(" Vzorec nemůže být delší! ");
 
+// The cell of the table as designed whose symbol is `symbol`, or 0.
 int cellOf(const QString &symbol)
 {
-    for (int n = 1; n <= catalogue::elementCount(); ++n)
+    for (int n = 1; n <= catalogue::kDesignedElements; ++n)
         if (catalogue::symbol(n) == symbol)
             return n;
     return 0;
@@ -42,8 +43,8 @@ private slots:
     void init()
     {
         fx = std::make_unique<WindowFixture>();
-        testkit::choose(w().modes().item(Mode::Mr));
-        QVERIFY(w().modes().isActive(Mode::Mr));
+        testkit::choose(w().modes().item(Mode::MolarMass));
+        QVERIFY(w().modes().isActive(Mode::MolarMass));
     }
     void cleanup() { fx.reset(); }
 
@@ -229,7 +230,7 @@ private slots:
         QTEST(result(), "mass");
         QTEST(QGuiApplication::clipboard()->text(), "clipboard");
         // The flag is down: a digit now replaces the count instead of extending it.
-        QCOMPARE(app::molar(w()).formula().MrCislice(), false);
+        QCOMPARE(app::molar(w()).formula().lastInputWasDigit(), false);
     }
 
     // A nineteenth group is announced and accepted; at twenty, clicks change nothing and every key
@@ -317,7 +318,7 @@ private slots:
             play(w(), QStringLiteral("H12O12"));
         play(w(), QStringLiteral("3"));
         QCOMPARE(size(), kSmall);
-        testkit::choose(w().modes().item(Mode::Nazvy));
+        testkit::choose(w().modes().item(Mode::Names));
         QCOMPARE(size(), kNormal);
     }
 
@@ -342,15 +343,15 @@ private slots:
 
         play(w(), QStringLiteral("Ca(OH)2"));
         QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
-        testkit::choose(w().modes().item(Mode::Vl));
-        QVERIFY(!w().modes().isActive(Mode::Mr));
+        testkit::choose(w().modes().item(Mode::Properties));
+        QVERIFY(!w().modes().isActive(Mode::MolarMass));
         QCOMPARE(ui(w()).Z[1]->toolTip(), QStringLiteral("  Vodík  "));
         QCOMPARE(ui(w()).Z[109]->toolTip(), QStringLiteral("  Meitnerium  "));
         QVERIFY(!ui(w()).Vzorec->isVisible() && !ui(w()).MrCl->isVisible() && !ui(w()).Zn[0]->isVisible());
         QCOMPARE(app::molar(w()).groupCount(), 0);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 
-        testkit::choose(w().modes().item(Mode::Mr));
+        testkit::choose(w().modes().item(Mode::MolarMass));
         QCOMPARE(formula(), QString());
         QCOMPARE(result(), QStringLiteral("0"));
         play(w(), QStringLiteral("HHO"));
@@ -362,7 +363,7 @@ private slots:
     {
         const QByteArray ini("Stav: Mr\r\n");
         WindowFixture again(&ini);
-        QVERIFY(again.window().modes().isActive(Mode::Mr));
+        QVERIFY(again.window().modes().isActive(Mode::MolarMass));
         play(again.window(), QStringLiteral("Ca(OH)2"));
         QCOMPARE(ui(again.window()).Text[8]->text(), QStringLiteral("74,092680"));
     }

@@ -39,14 +39,14 @@ private slots:
     void clearKeepsTheDigitFlag()
     {
         Formula f = formulascript::played(QStringLiteral("HHO2")).formula();
-        QVERIFY(f.MrCislice());
+        QVERIFY(f.lastInputWasDigit());
         f.clear();
-        QVERIFY(f.MrCislice());
-        QCOMPARE(f.MrDelka(), 0);
+        QVERIFY(f.lastInputWasDigit());
+        QCOMPARE(f.length(), 0);
         QVERIFY(f.isEmpty());
         for (int i = 0; i <= Formula::kMaxGroups; ++i) {
-            QVERIFY(f.MrZnak(i).isEmpty() && f.MrPocet(i).isEmpty() && !f.MrAr(i));
-            QCOMPARE(f.MrNasobek(i), 1.0);
+            QVERIFY(f.groupText(i).isEmpty() && f.countText(i).isEmpty() && !f.groupMass(i));
+            QCOMPARE(f.multiplier(i), 1.0);
         }
     }
 };

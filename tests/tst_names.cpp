@@ -140,8 +140,8 @@ private slots:
 
         // Entering the view always empties the clipboard.
         QGuiApplication::clipboard()->setText(QStringLiteral("something"));
-        testkit::choose(w.modes().item(Mode::Ox));
-        testkit::choose(w.modes().item(Mode::Nazvy));
+        testkit::choose(w.modes().item(Mode::Oxidation));
+        testkit::choose(w.modes().item(Mode::Names));
         QCOMPARE(clipboardText(), QString());
         QCOMPARE(ui(w).Text[2]->text(), QStringLiteral("  Fluorum")); // the current element shows at once
     }
@@ -274,10 +274,10 @@ private slots:
     {
         WindowFixture fx;
         MainWindow &w = fx.window();
-        testkit::choose(w.modes().item(Mode::Mr));
+        testkit::choose(w.modes().item(Mode::MolarMass));
         typeText(w, "N");
         QVERIFY(w.search().text().isEmpty());
-        testkit::choose(w.modes().item(Mode::Nazvy));
+        testkit::choose(w.modes().item(Mode::Names));
         w.questions().pending = 12;
         typeText(w, "N");
         QVERIFY(w.search().text().isEmpty());

@@ -120,7 +120,7 @@ private slots:
     void initTestCase()
     {
         carbon = std::make_unique<WindowFixture>();
-        testkit::choose(carbon->window().modes().item(Mode::Eln));
+        testkit::choose(carbon->window().modes().item(Mode::Configuration));
         testkit::click(ui(carbon->window()).Z[6]);
         QCOMPARE(ui(carbon->window()).NazevCfg->caption(), QStringLiteral("Uhlík:"));
     }
@@ -219,11 +219,11 @@ private slots:
         WindowFixture fx;
         MainWindow &w = fx.window();
         if (button.startsWith(QLatin1String("Ox")))
-            testkit::choose(w.modes().item(Mode::Ox));
+            testkit::choose(w.modes().item(Mode::Oxidation));
         else if (button.startsWith(QLatin1String("btnVl")))
-            testkit::choose(w.modes().item(Mode::Vl));
+            testkit::choose(w.modes().item(Mode::Properties));
         else
-            testkit::choose(w.modes().item(Mode::Mr));
+            testkit::choose(w.modes().item(Mode::MolarMass));
         auto *b = w.client()->findChild<Button *>(button);
         QVERIFY(b);
         QVERIFY(b->isVisible());

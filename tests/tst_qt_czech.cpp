@@ -165,11 +165,11 @@ private slots:
         QTest::addColumn<bool>("editable");
         QTest::addColumn<QStringList>("czech");
         QTest::addColumn<QStringList>("english");
-        QTest::newRow("names view, Latin name") << int(Mode::Nazvy) << false
+        QTest::newRow("names view, Latin name") << int(Mode::Names) << false
                                                 << QStringList{"&Kopírovat", "Vybrat vše"}
                                                 << QStringList{"&Copy", "Select All"};
         QTest::newRow("position test, question count")
-            << int(Mode::Poz) << true
+            << int(Mode::PositionTest) << true
             << QStringList{"&Zpět", "&Znovu", "&Vyjmout", "&Kopírovat", "&Vložit", "Smazat", "Vybrat vše"}
             << QStringList{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"};
     }

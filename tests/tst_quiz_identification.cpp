@@ -51,7 +51,7 @@ void startGame(WindowFixture &fx, std::initializer_list<double> randoms)
 {
     MainWindow &w = fx.window();
     *fx.services().randoms = randoms;
-    testkit::choose(w.modes().item(Mode::CT));
+    testkit::choose(w.modes().item(Mode::IdentificationTest));
     QVERIFY(ui(w).CT_obr->isVisible());
     testkit::click(ui(w).CT_stop);
     QVERIFY(ui(w).CT_obr->isHidden());
@@ -114,8 +114,8 @@ private slots:
         WindowFixture fx;
         MainWindow &w = fx.window();
         *fx.services().randoms = {kSodium};
-        testkit::choose(w.modes().item(Mode::CT));
-        QVERIFY(w.modes().isActive(Mode::CT));
+        testkit::choose(w.modes().item(Mode::IdentificationTest));
+        QVERIFY(w.modes().isActive(Mode::IdentificationTest));
         QVERIFY(ui(w).CT_obr->isVisible());
         QVERIFY(ui(w).CT_stop->isVisible());
         QCOMPARE(ui(w).CT_stop->caption(), QStringLiteral("START!"));
@@ -299,7 +299,7 @@ private slots:
         WindowFixture fx;
         MainWindow &w = fx.window();
         if (lanthanoids) {
-            testkit::choose(w.modes().item(Mode::Poz));
+            testkit::choose(w.modes().item(Mode::PositionTest));
             testkit::click(ui(w).chbLant);
             QVERIFY(ui(w).chbLant->isChecked());
         }
@@ -355,8 +355,8 @@ private slots:
         // A game over takes no answers, and the other modes wait.
         answer(w, kLowestFirst[7].name, kLowestFirst[7].symbol, kLowestFirst[7].number);
         QCOMPARE(ui(w).Dobre->caption(), QStringLiteral("7"));
-        testkit::choose(w.modes().item(Mode::Nazvy));
-        QVERIFY(w.modes().isActive(Mode::CT));
+        testkit::choose(w.modes().item(Mode::Names));
+        QVERIFY(w.modes().isActive(Mode::IdentificationTest));
 
         testkit::click(ui(w).CT_obr); // a new game
         QCOMPARE(w.windowBackColor(), w.colours().Bgr);
@@ -403,9 +403,9 @@ private slots:
         startGame(fx, {kSodium, 0.5});
         answer(w, QStringLiteral("Sodík"), QStringLiteral("Na"), 11);
         QCOMPARE(ui(w).Dobre->caption(), QStringLiteral("1"));
-        testkit::choose(w.modes().item(Mode::Nazvy));
-        QVERIFY(!w.modes().isActive(Mode::CT));
-        QVERIFY(w.modes().isActive(Mode::Nazvy));
+        testkit::choose(w.modes().item(Mode::Names));
+        QVERIFY(!w.modes().isActive(Mode::IdentificationTest));
+        QVERIFY(w.modes().isActive(Mode::Names));
         for (QWidget *c : std::initializer_list<QWidget *>{ui(w).CT_Ar, ui(w).CT_nazev, ui(w).CT_znacka, ui(w).CT_err,
                                                             ui(w).Dobre, ui(w).Spatne, ui(w).CT_obr, ui(w).CT_stop})
             QVERIFY(c->isHidden());
@@ -413,7 +413,7 @@ private slots:
         QCOMPARE(w.windowBackColor(), w.colours().Bgr);
         QCOMPARE(w.questions().pending, 0);
         QVERIFY(ui(w).mnuBarvy0->isEnabled());
-        QVERIFY(w.modes().item(Mode::CT)->isEnabled());
+        QVERIFY(w.modes().item(Mode::IdentificationTest)->isEnabled());
         const QMap<int, QString> names = {{1, QStringLiteral("  Vodík  ")},
                                           {11, QStringLiteral("  Sodík  ")},
                                           {60, QStringLiteral("  Neodym  ")},

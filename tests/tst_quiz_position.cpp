@@ -18,8 +18,8 @@ Label *cell(MainWindow &w, int i)
 void start(WindowFixture &fx, std::initializer_list<double> randoms)
 {
     *fx.services().randoms = randoms;
-    testkit::choose(fx.window().modes().item(Mode::Poz));
-    QVERIFY(fx.window().modes().isActive(Mode::Poz));
+    testkit::choose(fx.window().modes().item(Mode::PositionTest));
+    QVERIFY(fx.window().modes().isActive(Mode::PositionTest));
 }
 
 // Time passes until the wall clock shows `date`, `time`; the clock that never goes back moves on
@@ -461,8 +461,8 @@ private slots:
         MainWindow &w = fx.window();
         start(fx, {0.5});
         QCOMPARE(ui(w).TestP->caption(), QStringLiteral("Cu"));
-        testkit::choose(w.modes().item(Mode::Nazvy));
-        QVERIFY(!w.modes().isActive(Mode::Poz));
+        testkit::choose(w.modes().item(Mode::Names));
+        QVERIFY(!w.modes().isActive(Mode::PositionTest));
         QCOMPARE(w.questions().lastAsked, qint16(29));
         QCOMPARE(w.questions().pending, 0);
         QVERIFY(ui(w).TestP->isHidden());

@@ -36,7 +36,7 @@ private slots:
         QCOMPARE(ui(w).Skupina[10]->text(), QString());
         QCOMPARE(ui(w).Skupina[9]->text(), QStringLiteral("VIIIB"));
         QVERIFY(!ui(w).mnuLog->isChecked());
-        QVERIFY(w.modes().isActive(Mode::Nazvy));
+        QVERIFY(w.modes().isActive(Mode::Names));
         QCOMPARE(w.czechName(1), QStringLiteral("  Vodík  "));
         QCOMPARE(w.czechName(61), QStringLiteral("Promethium  "));
         QCOMPARE(w.czechName(100), QStringLiteral("  Fermium   "));
@@ -89,8 +89,8 @@ private slots:
         QVERIFY(ui(w).mnuIUPAC->isChecked());
         QVERIFY(!ui(w).mnuCAS->isChecked());
         QCOMPARE(headerCaptions(w).join(','), QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18"));
-        QVERIFY(w.modes().isActive(Mode::Mr));
-        QVERIFY(!w.modes().isActive(Mode::Nazvy));
+        QVERIFY(w.modes().isActive(Mode::MolarMass));
+        QVERIFY(!w.modes().isActive(Mode::Names));
 
         fx.close();
         const QByteArray written = testkit::readFile(fx.path("Alkemo.ini"));
@@ -103,13 +103,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("stav");
         QTest::addColumn<int>("mode"); // -1: none
-        QTest::newRow("names") << QByteArray("Nazvy") << int(Mode::Nazvy);
-        QTest::newRow("configuration") << QByteArray("Eln") << int(Mode::Eln);
-        QTest::newRow("oxidation") << QByteArray("OxCisla") << int(Mode::Ox);
-        QTest::newRow("calculator") << QByteArray("Mr") << int(Mode::Mr);
-        QTest::newRow("properties") << QByteArray("Vlastnosti") << int(Mode::Vl);
-        QTest::newRow("position test") << QByteArray("Test Pozice") << int(Mode::Poz);
-        QTest::newRow("identification") << QByteArray("Test \xC8T") << int(Mode::CT);
+        QTest::newRow("names") << QByteArray("Nazvy") << int(Mode::Names);
+        QTest::newRow("configuration") << QByteArray("Eln") << int(Mode::Configuration);
+        QTest::newRow("oxidation") << QByteArray("OxCisla") << int(Mode::Oxidation);
+        QTest::newRow("calculator") << QByteArray("Mr") << int(Mode::MolarMass);
+        QTest::newRow("properties") << QByteArray("Vlastnosti") << int(Mode::Properties);
+        QTest::newRow("position test") << QByteArray("Test Pozice") << int(Mode::PositionTest);
+        QTest::newRow("identification") << QByteArray("Test \xC8T") << int(Mode::IdentificationTest);
         QTest::newRow("lower case names no mode") << QByteArray("test \xE8t") << -1;
         QTest::newRow("unknown") << QByteArray("Kalkulacka") << -1;
     }
@@ -195,7 +195,7 @@ private slots:
                                "Skupiny: ISO\r\n";
         WindowFixture fx(&ini);
         MainWindow &w = fx.window();
-        QVERIFY(w.modes().isActive(Mode::Nazvy));
+        QVERIFY(w.modes().isActive(Mode::Names));
         QCOMPARE(ui(w).Z[1]->font().family(), QStringLiteral("Arial"));
         QCOMPARE(ui(w).Z[1]->font().pointSizeF(), 10.0);
         QVERIFY(!ui(w).Z[1]->font().bold() && !ui(w).Z[1]->font().italic());
@@ -231,7 +231,7 @@ private slots:
             const std::unique_ptr<MainWindow> window = app::createWindow(services->services());
             MainWindow &w = *window;
             QVERIFY(ui(w).mnuCAS->isChecked());
-            QVERIFY(w.modes().isActive(Mode::Nazvy));
+            QVERIFY(w.modes().isActive(Mode::Names));
             w.show();
             w.close();
         }

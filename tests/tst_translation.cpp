@@ -214,7 +214,7 @@ using Walk = void (*)(WindowFixture &fx, QStringList &problems);
 void names(WindowFixture &fx, QStringList &problems)
 {
     MainWindow &w = fx.window();
-    QVERIFY(w.modes().isActive(Mode::Nazvy));
+    QVERIFY(w.modes().isActive(Mode::Names));
     look(fx, problems, "names, nothing clicked"); // the boxes name what they will show
     testkit::click(cell(w, 11));
     testkit::click(ui(w).Text[2]); // "Natrium" in the clipboard box
@@ -228,7 +228,7 @@ void names(WindowFixture &fx, QStringList &problems)
 void configuration(WindowFixture &fx, QStringList &problems)
 {
     MainWindow &w = fx.window();
-    testkit::choose(w.modes().item(Mode::Eln));
+    testkit::choose(w.modes().item(Mode::Configuration));
     testkit::click(cell(w, 26));
     look(fx, problems, "configuration of iron");
 }
@@ -236,7 +236,7 @@ void configuration(WindowFixture &fx, QStringList &problems)
 void oxidation(WindowFixture &fx, QStringList &problems)
 {
     MainWindow &w = fx.window();
-    testkit::choose(w.modes().item(Mode::Ox));
+    testkit::choose(w.modes().item(Mode::Oxidation));
     testkit::click(cell(w, 26));
     look(fx, problems, "oxidation numbers of iron");
     testkit::click(cell(w, 2)); // helium has none
@@ -249,7 +249,7 @@ void oxidation(WindowFixture &fx, QStringList &problems)
 void molar(WindowFixture &fx, QStringList &problems)
 {
     MainWindow &w = fx.window();
-    testkit::choose(w.modes().item(Mode::Mr));
+    testkit::choose(w.modes().item(Mode::MolarMass));
     look(fx, problems, "calculator"); // the cells' tooltips give the masses
     for (int group = 1; group <= 20; ++group) // H O H O ...: the twentieth group warns
         testkit::click(cell(w, group % 2 ? 1 : 8));
@@ -260,7 +260,7 @@ void molar(WindowFixture &fx, QStringList &problems)
 void properties(WindowFixture &fx, QStringList &problems)
 {
     MainWindow &w = fx.window();
-    testkit::choose(w.modes().item(Mode::Vl));
+    testkit::choose(w.modes().item(Mode::Properties));
     for (Button *b : ui(w).btnVl)
         testkit::click(b);
     testkit::click(ui(w).lblVl[6]);
@@ -273,7 +273,7 @@ void position(WindowFixture &fx, QStringList &problems)
     QVERIFY(QDir().mkdir(fx.path("Alkemo.log"))); // neither written nor cleared
     testkit::choose(ui(w).mnuLog);
     *fx.services().randoms = {0.0}; // hydrogen, helium, lithium
-    testkit::choose(w.modes().item(Mode::Poz));
+    testkit::choose(w.modes().item(Mode::PositionTest));
     look(fx, problems, "position test");
     ui(w).PocetPr->setText(QStringLiteral("tři"));
     testkit::click(cell(w, 1)); // "Počet musí být číslo!"
@@ -290,7 +290,7 @@ void identification(WindowFixture &fx, QStringList &problems)
 {
     MainWindow &w = fx.window();
     *fx.services().randoms = {0.01}; // sodium first
-    testkit::choose(w.modes().item(Mode::CT));
+    testkit::choose(w.modes().item(Mode::IdentificationTest));
     look(fx, problems, "identification test, before a game");
     testkit::click(ui(w).CT_stop);
     look(fx, problems, "identification test, a game");
@@ -369,7 +369,7 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         QVERIFY(fx.window().windowTitle().startsWith(kOpen));
         QVERIFY(ui(fx.window()).mnuPismo->text().startsWith(kOpen));
-        QVERIFY(fx.window().modes().item(Mode::CT)->text().startsWith(kOpen));
+        QVERIFY(fx.window().modes().item(Mode::IdentificationTest)->text().startsWith(kOpen));
     }
 
     void modes_data()
@@ -430,7 +430,7 @@ private slots:
 
         testkit::choose(ui(w).mnuLog);
         *fx.services().randoms = {0.0};
-        testkit::choose(w.modes().item(Mode::Poz));
+        testkit::choose(w.modes().item(Mode::PositionTest));
         ui(w).PocetPr->setText(QStringLiteral("3"));
         for (int i = 1; i <= 3; ++i)
             testkit::click(cell(w, i));
@@ -446,12 +446,12 @@ private slots:
                             "tabulce prvk\xF9\r\n"));
 
         *fx.services().randoms = {0.01}; // sodium first
-        testkit::choose(w.modes().item(Mode::CT));
+        testkit::choose(w.modes().item(Mode::IdentificationTest));
         QCOMPARE(ui(w).CT_err->backColor(), IdentificationTest::kInstructionsBack);
         testkit::click(ui(w).CT_stop);
         answer(w, QStringLiteral("Sodík"), QStringLiteral("Na"), 11);
         QCOMPARE(ui(w).Dobre->caption(), QStringLiteral("1"));
-        testkit::choose(w.modes().item(Mode::Poz));
+        testkit::choose(w.modes().item(Mode::PositionTest));
 
         fx.close();
         const QByteArray settings = testkit::readFile(fx.path("Alkemo.ini"));
@@ -461,7 +461,7 @@ private slots:
         // The saved mode starts again.
         const QByteArray saved = "Stav: Test Pozice\r\n";
         WindowFixture again(&saved);
-        QVERIFY(again.window().modes().isActive(Mode::Poz));
+        QVERIFY(again.window().modes().isActive(Mode::PositionTest));
     }
 
     // The program speaks the first of the user's languages it has a translation for, unless Czech

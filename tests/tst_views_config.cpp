@@ -23,8 +23,8 @@ private slots:
     void init()
     {
         fx = std::make_unique<WindowFixture>();
-        testkit::choose(w().modes().item(Mode::Eln));
-        QVERIFY(w().modes().isActive(Mode::Eln));
+        testkit::choose(w().modes().item(Mode::Configuration));
+        QVERIFY(w().modes().isActive(Mode::Configuration));
     }
     void cleanup() { fx.reset(); }
 
@@ -152,9 +152,9 @@ private slots:
     void leavingHidesTheDiagram()
     {
         testkit::click(ui(w()).Z[86]);
-        testkit::choose(w().modes().item(Mode::Ox));
-        QVERIFY(!w().modes().isActive(Mode::Eln));
-        QVERIFY(w().modes().item(Mode::Eln)->isEnabled());
+        testkit::choose(w().modes().item(Mode::Oxidation));
+        QVERIFY(!w().modes().isActive(Mode::Configuration));
+        QVERIFY(w().modes().item(Mode::Configuration)->isEnabled());
         for (int i = 1; i <= 20; ++i)
             QVERIFY(!ui(w()).Konf[size_t(i)]->isVisible() && !ui(w()).Konf[size_t(i)]->isEnabled());
         for (int i = 1; i <= 10; ++i)
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(!ui(w()).Pr->isVisible());
 
         // Coming back shows the element looked up last.
-        testkit::choose(w().modes().item(Mode::Eln));
+        testkit::choose(w().modes().item(Mode::Configuration));
         QCOMPARE(ui(w()).NazevCfg->caption(), QStringLiteral("Radon:"));
         QVERIFY(ui(w()).Konf[20]->isVisible());
         QCOMPARE(ui(w()).Konf[20]->leftTw(), 6285);
@@ -189,7 +189,7 @@ private slots:
         MainWindow &win = fresh.window();
         QCOMPARE(win.element().number, qint16(0));
         *fresh.services().randoms = {r};
-        testkit::choose(win.modes().item(Mode::Eln));
+        testkit::choose(win.modes().item(Mode::Configuration));
         QCOMPARE(win.element().number, qint16(element));
         QCOMPARE(ui(win).Z[size_t(element)]->backColor(), win.colours().BgrA);
         QTEST(ui(win).NazevCfg->caption(), "name");

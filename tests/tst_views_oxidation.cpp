@@ -25,8 +25,8 @@ private slots:
     void init()
     {
         fx = std::make_unique<WindowFixture>();
-        testkit::choose(w().modes().item(Mode::Ox));
-        QVERIFY(w().modes().isActive(Mode::Ox));
+        testkit::choose(w().modes().item(Mode::Oxidation));
+        QVERIFY(w().modes().isActive(Mode::Oxidation));
         QVERIFY(ui(w()).lblOx->isVisible());
         for (Button *b : ui(w()).Ox)
             QVERIFY(b->isVisible());
@@ -166,14 +166,14 @@ private slots:
     {
         testkit::click(ui(w()).Ox[4]);
         testkit::click(ui(w()).Z[24]);
-        testkit::choose(w().modes().item(Mode::Vl));
-        QVERIFY(!w().modes().isActive(Mode::Ox));
+        testkit::choose(w().modes().item(Mode::Properties));
+        QVERIFY(!w().modes().isActive(Mode::Oxidation));
         QVERIFY(!ui(w()).lblOx->isVisible());
         for (Button *b : ui(w()).Ox)
             QVERIFY(!b->isVisible());
         QCOMPARE(cellsOf(w().colours().BgrS).size(), 109);
 
-        testkit::choose(w().modes().item(Mode::Ox));
+        testkit::choose(w().modes().item(Mode::Oxidation));
         QVERIFY(ui(w()).lblOx->isVisible());
         QCOMPARE(ui(w()).lblOx->caption(), QStringLiteral(" +3, +6  (+2)"));
     }

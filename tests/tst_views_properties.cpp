@@ -31,14 +31,14 @@ private slots:
         fx = std::make_unique<WindowFixture>(&ini);
         QCOMPARE(w().colours().BgrS, kCellBack);
         testkit::click(ui(w()).Z[26]);
-        testkit::choose(w().modes().item(Mode::Vl));
+        testkit::choose(w().modes().item(Mode::Properties));
     }
     void cleanup() { fx.reset(); }
 
     // Only the buttons show; the cells keep their colours until a button is pressed.
     void startShowsOnlyTheButtons()
     {
-        QVERIFY(w().modes().isActive(Mode::Vl));
+        QVERIFY(w().modes().isActive(Mode::Properties));
         QVERIFY(!ui(w()).mnuBarvyBgr->isEnabled());
         for (Button *b : ui(w()).btnVl)
             QVERIFY(b->isVisible());
@@ -179,8 +179,8 @@ private slots:
             before[size_t(i)] = back(i);
         for (int k = 0; k <= 2; ++k)
             testkit::click(ui(w()).lblVl[size_t(k)]);
-        app::properties(w()).lblVl_Click(4);
-        app::properties(w()).lblVl_Click(10);
+        app::properties(w()).highlightPeriod(4);
+        app::properties(w()).highlightPeriod(10);
         for (int i = 1; i <= 109; ++i)
             QCOMPARE(back(i), before[size_t(i)]);
     }
@@ -190,9 +190,9 @@ private slots:
     {
         testkit::click(ui(w()).btnVl[0]);
         w().tick();
-        testkit::choose(w().modes().item(Mode::Ox)); // a view that selects no cell of its own
-        QVERIFY(!w().modes().isActive(Mode::Vl));
-        QVERIFY(w().modes().item(Mode::Vl)->isEnabled());
+        testkit::choose(w().modes().item(Mode::Oxidation)); // a view that selects no cell of its own
+        QVERIFY(!w().modes().isActive(Mode::Properties));
+        QVERIFY(w().modes().item(Mode::Properties)->isEnabled());
         QVERIFY(ui(w()).mnuBarvyBgr->isEnabled());
         QVERIFY(!ui(w()).CT_Timer->isActive());
         QCOMPARE(count(kCellBack), 109);
@@ -207,10 +207,10 @@ private slots:
     // A blink left running by another view does not reach gallium, caesium and francium.
     void startingStopsAForeignBlink()
     {
-        testkit::choose(w().modes().item(Mode::Nazvy));
+        testkit::choose(w().modes().item(Mode::Names));
         testkit::hover(ui(w()).Popis1);
         QVERIFY(ui(w()).CT_Timer->isActive());
-        testkit::choose(w().modes().item(Mode::Vl));
+        testkit::choose(w().modes().item(Mode::Properties));
         QVERIFY(!ui(w()).CT_Timer->isActive());
     }
 };

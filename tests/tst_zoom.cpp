@@ -392,7 +392,7 @@ private slots:
     {
         WindowFixture fx;
         MainWindow &w = fx.window();
-        testkit::choose(w.modes().item(Mode::Mr));
+        testkit::choose(w.modes().item(Mode::MolarMass));
         testkit::click(ui(w).Z[11]);
         testkit::click(ui(w).Z[17]);
         testkit::click(ui(w).Zn[2]);
@@ -404,7 +404,7 @@ private slots:
         QCOMPARE(ui(w).Vzorec->caption(), QStringLiteral("NaCl2"));
         QCOMPARE(ui(w).Vzorec->font().pointSizeF(), 9.75 * 1.5);
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
-        QVERIFY(w.modes().isActive(Mode::Mr));
+        QVERIFY(w.modes().isActive(Mode::MolarMass));
         QCOMPARE(QApplication::focusWidget(), ui(w).Blank);
         // The entry goes on at the new size: oxygen's middle, 7540 + 225, 810 + 240 twips.
         clickClient(w, QPoint(776, 105));
@@ -418,7 +418,7 @@ private slots:
         WindowFixture fx;
         MainWindow &w = fx.window();
         *fx.services().randoms = {0.0}; // hydrogen first
-        testkit::choose(w.modes().item(Mode::Poz));
+        testkit::choose(w.modes().item(Mode::PositionTest));
         QCOMPARE(ui(w).TestP->caption(), QStringLiteral("H"));
         testkit::click(ui(w).Z[2]); // wrong
         testkit::click(ui(w).Z[w.questions().pending]); // right
@@ -430,7 +430,7 @@ private slots:
 
         testkit::choose(sizeItem(w, 150));
         QCOMPARE(w.zoom(), 150);
-        QVERIFY(w.modes().isActive(Mode::Poz));
+        QVERIFY(w.modes().isActive(Mode::PositionTest));
         QCOMPARE(ui(w).TestP->caption(), asked);
         QCOMPARE(w.questions().pending, otazka);
         QCOMPARE(ui(w).Dobre->caption(), QStringLiteral("1"));
@@ -469,18 +469,18 @@ private slots:
     {
         WindowFixture fx;
         MainWindow &w = fx.window();
-        testkit::choose(w.modes().item(Mode::CT));
+        testkit::choose(w.modes().item(Mode::IdentificationTest));
         if (ui(w).CT_obr->isVisible())
             testkit::click(ui(w).CT_obr);
         ui(w).CT_nazev->setText(QStringLiteral("Sod"));
         const QString mass = ui(w).CT_Ar->caption();
         testkit::choose(sizeItem(w, 150));
-        QVERIFY(w.modes().isActive(Mode::CT));
+        QVERIFY(w.modes().isActive(Mode::IdentificationTest));
         QCOMPARE(ui(w).CT_nazev->text(), QStringLiteral("Sod"));
         QCOMPARE(ui(w).CT_Ar->caption(), mass);
         QCOMPARE(ui(w).CT_nazev->font().pointSizeF(), 11.25 * 1.5);
 
-        testkit::choose(w.modes().item(Mode::Vl));
+        testkit::choose(w.modes().item(Mode::Properties));
         testkit::click(ui(w).btnVl[0]); // states of matter: three elements blink
         QVERIFY(ui(w).CT_Timer->isActive());
         testkit::choose(sizeItem(w, 125));
@@ -572,7 +572,7 @@ private slots:
         QCOMPARE(about.URL->geometry(), QRect(59, 249, 467, 26)); // 440, 1870, 3500 × 195
         QCOMPARE(about.URL->font().pointSizeF(), 16.5);
         QCOMPARE(about.Line->height(), 2);
-        about.URL_MouseMove(); // underlined under the pointer, at the same size
+        about.pointerOnWebPage(); // underlined under the pointer, at the same size
         QVERIFY(dlgAbout::underlined(about.URL));
         QCOMPARE(about.URL->font().pointSizeF(), 16.5);
     }

@@ -158,25 +158,25 @@ dlgAbout::dlgAbout(Dialogs &dialogs, QWidget *parent, int zoom) : MouseEvents<QD
 
     Timer = new QTimer(this);
     Timer->setInterval(kAnimationInterval);
-    connect(Timer, &QTimer::timeout, this, [this] { Timer_Timer(); });
+    connect(Timer, &QTimer::timeout, this, [this] { nextFrame(); });
 
-    connect(URL->events(), &ControlEvents::clicked, this, [this] { URL_Click(); });
-    connect(Email->events(), &ControlEvents::clicked, this, [this] { Email_Click(); });
-    connect(URL->events(), &ControlEvents::mouseMoved, this, [this] { URL_MouseMove(); });
-    connect(Email->events(), &ControlEvents::mouseMoved, this, [this] { Email_MouseMove(); });
-    connect(URL->events(), &ControlEvents::mousePressed, this, [this](Qt::MouseButton b) { URL_MouseDown(b); });
-    connect(Email->events(), &ControlEvents::mousePressed, this, [this](Qt::MouseButton b) { Email_MouseDown(b); });
-    connect(URL->events(), &ControlEvents::mouseReleased, this, [this](Qt::MouseButton b) { URL_MouseUp(b); });
-    connect(Email->events(), &ControlEvents::mouseReleased, this, [this](Qt::MouseButton b) { Email_MouseUp(b); });
+    connect(URL->events(), &ControlEvents::clicked, this, [this] { openWebPage(); });
+    connect(Email->events(), &ControlEvents::clicked, this, [this] { writeEmail(); });
+    connect(URL->events(), &ControlEvents::mouseMoved, this, [this] { pointerOnWebPage(); });
+    connect(Email->events(), &ControlEvents::mouseMoved, this, [this] { pointerOnEmail(); });
+    connect(URL->events(), &ControlEvents::mousePressed, this, [this](Qt::MouseButton b) { pressOnWebPage(b); });
+    connect(Email->events(), &ControlEvents::mousePressed, this, [this](Qt::MouseButton b) { pressOnEmail(b); });
+    connect(URL->events(), &ControlEvents::mouseReleased, this, [this](Qt::MouseButton b) { releaseOnWebPage(b); });
+    connect(Email->events(), &ControlEvents::mouseReleased, this, [this](Qt::MouseButton b) { releaseOnEmail(b); });
     // The rest of the window: the frame, the texts and pictures on it and the window itself.
     std::vector<ControlEvents *> rest = {Frame->events(), Info->events(), Status->events(), AuthorName->events(),
                                          events()};
     for (int k = 1; k <= 7; ++k)
         rest.push_back(Atom[size_t(k)]->events());
     for (ControlEvents *events : rest)
-        connect(events, &ControlEvents::mouseMoved, this, [this] { Frame_MouseMove(); });
+        connect(events, &ControlEvents::mouseMoved, this, [this] { pointerOnFrame(); });
 
-    Form_Load();
+    fillTexts();
 }
 
 // It opens and the call returns; closed, it goes (the design unloads it and drops the reference),
@@ -188,7 +188,7 @@ void showAbout(Dialogs &dialogs, QWidget *parent, int zoom)
     about->open();
 }
 
-void dlgAbout::Form_Load()
+void dlgAbout::fillTexts()
 {
     Frame->setTitle(tr(" %1 – chemické prvky  %2").arg(kAppTitle, version::text()));
     Info->setCaption(tr("Napsáno v jazyce C++20\nnad knihovnou Qt 6 (Widgets)"));
@@ -206,27 +206,27 @@ void dlgAbout::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow())
-            Form_Activate();
+            activated();
         else
-            Form_Deactivate();
+            deactivated();
     }
 }
 
 // The atom turns only while the window is the active one.
-void dlgAbout::Form_Activate()
+void dlgAbout::activated()
 {
     BlankA->setFocus(Qt::OtherFocusReason);
     Timer->start();
 }
 
-void dlgAbout::Form_Deactivate()
+void dlgAbout::deactivated()
 {
     Timer->stop();
 }
 
 // One frame on: all pictures start hidden, so the first tick shows Atom(2) and Atom(1) comes
 // after a full turn.
-void dlgAbout::Timer_Timer()
+void dlgAbout::nextFrame()
 {
     if (m_phase >= 1 && m_phase <= 6) {
         Atom[size_t(m_phase)]->hide();
@@ -247,35 +247,35 @@ void dlgAbout::setLinkLook(TextBox *link, bool hover)
     link->setForeColor(hover ? about::kLinkHoverColour : about::kLinkColour);
 }
 
-void dlgAbout::URL_MouseMove()
+void dlgAbout::pointerOnWebPage()
 {
     setLinkLook(Email, false);
     if (!underlined(URL))
         setLinkLook(URL, true);
 }
 
-void dlgAbout::Email_MouseMove()
+void dlgAbout::pointerOnEmail()
 {
     setLinkLook(URL, false);
     if (!underlined(Email))
         setLinkLook(Email, true);
 }
 
-void dlgAbout::Frame_MouseMove()
+void dlgAbout::pointerOnFrame()
 {
     setLinkLook(URL, false);
     setLinkLook(Email, false);
     Email->deselect();
 }
 
-bool dlgAbout::URL_Click()
+bool dlgAbout::openWebPage()
 {
     Email->deselect();
     Email->setForeColor(about::kLinkColour);
     return m_dialogs.openUrl(QUrl(about::kWebPage + QLatin1Char('/')));
 }
 
-bool dlgAbout::Email_Click()
+bool dlgAbout::writeEmail()
 {
     URL->deselect();
     const bool opened = m_dialogs.openUrl(QUrl(about::mailtoAddress()));
@@ -292,25 +292,25 @@ void dlgAbout::selectAddress(TextBox *link, int leadLength, int addressLength)
     link->setSelection(leadLength, addressLength);
 }
 
-void dlgAbout::URL_MouseDown(Qt::MouseButton button)
+void dlgAbout::pressOnWebPage(Qt::MouseButton button)
 {
     if (button == Qt::RightButton)
         selectAddress(URL, int(about::urlLead().size()), int(about::kWebPage.size()));
 }
 
-void dlgAbout::Email_MouseDown(Qt::MouseButton button)
+void dlgAbout::pressOnEmail(Qt::MouseButton button)
 {
     if (button == Qt::RightButton)
         selectAddress(Email, int(about::emailLead().size()), int(about::kEmail.size()));
 }
 
-void dlgAbout::URL_MouseUp(Qt::MouseButton)
+void dlgAbout::releaseOnWebPage(Qt::MouseButton)
 {
     URL->deselect();
     BlankA->setFocus(Qt::OtherFocusReason);
 }
 
-void dlgAbout::Email_MouseUp(Qt::MouseButton)
+void dlgAbout::releaseOnEmail(Qt::MouseButton)
 {
     Email->deselect();
     BlankA->setFocus(Qt::OtherFocusReason);

@@ -68,20 +68,29 @@ public:
 
     int phase() const { return m_phase; }
 
-    void Form_Load();
-    void Form_Activate();
-    void Form_Deactivate();
-    void Timer_Timer();
-    // True when the desktop took the address; a failure stays quiet.
-    bool URL_Click();
-    bool Email_Click();
-    void URL_MouseMove();
-    void Email_MouseMove();
-    void Frame_MouseMove();
-    void URL_MouseDown(Qt::MouseButton button);
-    void Email_MouseDown(Qt::MouseButton button);
-    void URL_MouseUp(Qt::MouseButton button);
-    void Email_MouseUp(Qt::MouseButton button);
+    // The texts of the window (the design's Form_Load).
+    void fillTexts();
+    // The window became the active one, or stopped being it: the atom turns only while it is
+    // (Form_Activate, Form_Deactivate).
+    void activated();
+    void deactivated();
+    // One frame of the atom on (Timer_Timer).
+    void nextFrame();
+    // A click on the web page's or the e-mail's link (URL_Click, Email_Click): true when the
+    // desktop took the address; a failure stays quiet.
+    bool openWebPage();
+    bool writeEmail();
+    // The pointer over a link, which shows it underlined, or over the frame (URL_MouseMove,
+    // Email_MouseMove, Frame_MouseMove).
+    void pointerOnWebPage();
+    void pointerOnEmail();
+    void pointerOnFrame();
+    // A mouse button pressed on a link, and let go (URL_MouseDown, Email_MouseDown, URL_MouseUp,
+    // Email_MouseUp).
+    void pressOnWebPage(Qt::MouseButton button);
+    void pressOnEmail(Qt::MouseButton button);
+    void releaseOnWebPage(Qt::MouseButton button);
+    void releaseOnEmail(Qt::MouseButton button);
 
     static bool underlined(const TextBox *link) { return link->font().underline(); }
 

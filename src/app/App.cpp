@@ -65,7 +65,7 @@ void wire(MainWindow &w)
     // Every cell click, in any mode, ends the calculator's digit entry.
     QObject::connect(&w, &MainWindow::cellClicked, &molar(w), &MolarMode::clearDigitFlag);
     QObject::connect(&identification(w), &IdentificationTest::newGameRequested, &w,
-                     [&w] { w.modes().start(Mode::CT); });
+                     [&w] { w.modes().start(Mode::IdentificationTest); });
     QObject::connect(&w, &MainWindow::aboutRequested, &w, [&w] { showAbout(*w.services().dialogs, &w, w.zoom()); });
     QObject::connect(&w, &MainWindow::logClearRequested, &w, [&w] { results::clearLogAsked(w); });
     QObject::connect(&w, &MainWindow::worksheetRequested, &w, [&w] { openWorksheetDialog(worksheetStart(w), &w); });
@@ -84,13 +84,13 @@ std::unique_ptr<MainWindow> createWindow(Services services)
     return w;
 }
 
-NamesView &names(MainWindow &w) { return unit<NamesView>(w, Mode::Nazvy); }
-ConfigView &config(MainWindow &w) { return unit<ConfigView>(w, Mode::Eln); }
-OxidationView &oxidation(MainWindow &w) { return unit<OxidationView>(w, Mode::Ox); }
-PropertiesView &properties(MainWindow &w) { return unit<PropertiesView>(w, Mode::Vl); }
-MolarMode &molar(MainWindow &w) { return unit<MolarMode>(w, Mode::Mr); }
-PositionTest &positionTest(MainWindow &w) { return unit<PositionTest>(w, Mode::Poz); }
-IdentificationTest &identification(MainWindow &w) { return unit<IdentificationTest>(w, Mode::CT); }
+NamesView &names(MainWindow &w) { return unit<NamesView>(w, Mode::Names); }
+ConfigView &config(MainWindow &w) { return unit<ConfigView>(w, Mode::Configuration); }
+OxidationView &oxidation(MainWindow &w) { return unit<OxidationView>(w, Mode::Oxidation); }
+PropertiesView &properties(MainWindow &w) { return unit<PropertiesView>(w, Mode::Properties); }
+MolarMode &molar(MainWindow &w) { return unit<MolarMode>(w, Mode::MolarMass); }
+PositionTest &positionTest(MainWindow &w) { return unit<PositionTest>(w, Mode::PositionTest); }
+IdentificationTest &identification(MainWindow &w) { return unit<IdentificationTest>(w, Mode::IdentificationTest); }
 
 } // namespace app
 

@@ -33,7 +33,7 @@ using T = ModeTrait;
 const std::array<ModeTableRow, kAllModes.size()> &modeTable()
 {
     static const std::array<ModeTableRow, kAllModes.size()> kModes = {{
-        {Mode::Nazvy,
+        {Mode::Names,
          {.stav = "Nazvy",
           .item = "mnuNazvy",
           .caption = QT_TRANSLATE_NOOP("Menu", "&Názvy prvků"),
@@ -41,8 +41,8 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .marker = "Czech",
           .unitShowsMarker = false,
           .disables = {},
-          .endings = {{Mode::Poz, Marker}, {Mode::Mr, Marker}, {Mode::Eln, Marker}, {Mode::CT, Marker},
-                      {Mode::Vl, Item}, {Mode::Ox, Item}},
+          .endings = {{Mode::PositionTest, Marker}, {Mode::MolarMass, Marker}, {Mode::Configuration, Marker},
+                      {Mode::IdentificationTest, Marker}, {Mode::Properties, Item}, {Mode::Oxidation, Item}},
           .guard = nullptr,
           .traits = T::HeaderMarks | T::SelectionBlink | T::HoverClearsKeypad | T::ArrowKeysSelect | T::SelectionTakesFocus,
           .spokenName = QT_TRANSLATE_NOOP("Modes", "Názvy prvků"),
@@ -51,7 +51,7 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
              return std::make_unique<NamesView>(p.window, NamesControls::find(p.window.form()));
          }},
 
-        {Mode::Eln,
+        {Mode::Configuration,
          {.stav = "Eln",
           .item = "mnuEln",
           .caption = QT_TRANSLATE_NOOP("Menu", "&Elektronová konfigurace"),
@@ -59,8 +59,8 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .marker = "NazevCfg",
           .unitShowsMarker = false,
           .disables = {},
-          .endings = {{Mode::Poz, Marker}, {Mode::Mr, Marker}, {Mode::Nazvy, Marker}, {Mode::CT, Marker},
-                      {Mode::Ox, Item}, {Mode::Vl, Item}},
+          .endings = {{Mode::PositionTest, Marker}, {Mode::MolarMass, Marker}, {Mode::Names, Marker},
+                      {Mode::IdentificationTest, Marker}, {Mode::Oxidation, Item}, {Mode::Properties, Item}},
           .guard = nullptr,
           .traits = T::HeaderMarks | T::SelectionBlink | T::ArrowKeysSelect | T::SelectionTakesFocus,
           .spokenName = QT_TRANSLATE_NOOP("Modes", "Elektronová konfigurace"),
@@ -69,7 +69,7 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
              return std::make_unique<ConfigView>(p.window, ConfigControls::find(p.window.form()));
          }},
 
-        {Mode::Ox,
+        {Mode::Oxidation,
          {.stav = "OxCisla",
           .item = "mnuOx",
           .caption = QT_TRANSLATE_NOOP("Menu", "&Ox. čísla"),
@@ -77,8 +77,8 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .marker = nullptr,
           .unitShowsMarker = false,
           .disables = {},
-          .endings = {{Mode::CT, Item}, {Mode::Poz, Item}, {Mode::Nazvy, Item}, {Mode::Eln, Item}, {Mode::Mr, Item},
-                      {Mode::Vl, Item}},
+          .endings = {{Mode::IdentificationTest, Item}, {Mode::PositionTest, Item}, {Mode::Names, Item},
+                      {Mode::Configuration, Item}, {Mode::MolarMass, Item}, {Mode::Properties, Item}},
           .guard = nullptr,
           .traits = T::HeaderMarks | T::SelectionBlink | T::SelectionTakesFocus,
           .spokenName = QT_TRANSLATE_NOOP("Modes", "Oxidační čísla"),
@@ -87,7 +87,7 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
              return std::make_unique<OxidationView>(p.window, OxidationControls::find(p.window.form()));
          }},
 
-        {Mode::Mr,
+        {Mode::MolarMass,
          {.stav = "Mr",
           .item = "mnuMr",
           .caption = QT_TRANSLATE_NOOP("Menu", "&Mr"),
@@ -95,8 +95,8 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .marker = "Vzorec",
           .unitShowsMarker = false,
           .disables = {},
-          .endings = {{Mode::Poz, Marker}, {Mode::Nazvy, Marker}, {Mode::Eln, Marker}, {Mode::CT, Marker},
-                      {Mode::Ox, Item}, {Mode::Vl, Item}},
+          .endings = {{Mode::PositionTest, Marker}, {Mode::Names, Marker}, {Mode::Configuration, Marker},
+                      {Mode::IdentificationTest, Marker}, {Mode::Oxidation, Item}, {Mode::Properties, Item}},
           .guard = nullptr,
           .traits = T::HoverClearsKeypad | T::NoKeySearch | T::KeepsClipboardBox | T::DoubleClickIsClick,
           .spokenName = QT_TRANSLATE_NOOP("Modes", "Výpočet molární hmotnosti"),
@@ -105,7 +105,7 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
              return std::make_unique<MolarMode>(p.window, MolarControls::find(p.window.form()));
          }},
 
-        {Mode::Vl,
+        {Mode::Properties,
          {.stav = "Vlastnosti",
           .item = "mnuVl",
           .caption = QT_TRANSLATE_NOOP("Menu", "&Vlastnosti"),
@@ -113,8 +113,8 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .marker = nullptr,
           .unitShowsMarker = false,
           .disables = {"mnuBarvyBgr"},
-          .endings = {{Mode::CT, Item}, {Mode::Poz, Item}, {Mode::Nazvy, Item}, {Mode::Eln, Item}, {Mode::Mr, Item},
-                      {Mode::Ox, Item}},
+          .endings = {{Mode::IdentificationTest, Item}, {Mode::PositionTest, Item}, {Mode::Names, Item},
+                      {Mode::Configuration, Item}, {Mode::MolarMass, Item}, {Mode::Oxidation, Item}},
           .guard = nullptr,
           .traits = T::TimerSurvivesHover,
           .spokenName = QT_TRANSLATE_NOOP("Modes", "Vlastnosti prvků"),
@@ -123,7 +123,7 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
              return std::make_unique<PropertiesView>(p.window, PropertiesControls::find(p.window.form()));
          }},
 
-        {Mode::Poz,
+        {Mode::PositionTest,
          {.stav = "Test Pozice",
           .item = "mnuPoz",
           .caption = QT_TRANSLATE_NOOP("Menu", "umístění v tabulce"),
@@ -131,8 +131,8 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .marker = "TestP",
           .unitShowsMarker = false,
           .disables = {"mnuBarvy0"},
-          .endings = {{Mode::Nazvy, Marker}, {Mode::Eln, Marker}, {Mode::Mr, Marker}, {Mode::CT, Marker},
-                      {Mode::Ox, Item}, {Mode::Vl, Item}},
+          .endings = {{Mode::Names, Marker}, {Mode::Configuration, Marker}, {Mode::MolarMass, Marker},
+                      {Mode::IdentificationTest, Marker}, {Mode::Oxidation, Item}, {Mode::Properties, Item}},
           .guard = nullptr,
           .traits = {},
           .spokenName = QT_TRANSLATE_NOOP("Modes", "Test umístění v tabulce"),
@@ -143,7 +143,7 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
 
         // The test shows its marker, the mass, once a game begins; while its television shows,
         // no other mode starts.
-        {Mode::CT,
+        {Mode::IdentificationTest,
          {.stav = "Test ČT",
           .item = "mnuCT",
           .caption = QT_TRANSLATE_NOOP("Menu", "hodina pravdy (ČT)"),
@@ -151,8 +151,8 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .marker = "CT_Ar",
           .unitShowsMarker = true,
           .disables = {"mnuBarvy0"},
-          .endings = {{Mode::Nazvy, Marker}, {Mode::Eln, Marker}, {Mode::Mr, Marker}, {Mode::Poz, Marker},
-                      {Mode::Ox, Item}, {Mode::Vl, Item}},
+          .endings = {{Mode::Names, Marker}, {Mode::Configuration, Marker}, {Mode::MolarMass, Marker},
+                      {Mode::PositionTest, Marker}, {Mode::Oxidation, Item}, {Mode::Properties, Item}},
           .guard = "CT_obr",
           .guardSpoken = QT_TRANSLATE_NOOP("Modes", "Režim nelze přepnout, dokud se ukazuje televize. Nejprve spusťte hru klávesou Enter, pak lze přepnout režim"),
           .traits = T::BackgroundKeepsMarks,

@@ -6,10 +6,20 @@
 
 class MainWindow;
 
-// The modes of the window, each named by its row in the table of modes (app/ModeTable.cpp),
-// in the order their menu items stand.
+// The modes of the window, in the order their menu items stand; each has its row in the table of
+// modes (app/ModeTable.cpp), which keeps the design's names (Nazvy, Eln, OxCisla, Mr, Vl, Poz, CT)
+// where the settings file and the menu use them.
 namespace modes {
-enum Mode : ModeId { Nazvy, Eln, Ox, Mr, Vl, Poz, CT, Count /* the number of modes, no mode */ };
+enum Mode : ModeId {
+    Names,              // the names of the elements (Nazvy)
+    Configuration,      // the electron configuration (Eln)
+    Oxidation,          // the oxidation numbers (Ox)
+    MolarMass,          // the molar mass calculator (Mr)
+    Properties,         // the properties of the elements (Vl)
+    PositionTest,       // the test of the elements' positions (Poz)
+    IdentificationTest, // the identification game (CT)
+    Count               // the number of modes, no mode
+};
 } // namespace modes
 using modes::Mode;
 

@@ -167,21 +167,7 @@ constexpr ElementRecord kRecords[] = {
 
 static_assert(std::size(kRecords) == kKnownElements);
 
-// The table as designed; the window sets it to the setting's.
-int g_elementCount = kDesignedElements;
-
 } // namespace
-
-int elementCount()
-{
-    return g_elementCount;
-}
-
-void setElementCount(int count)
-{
-    Q_ASSERT(count == kDesignedElements || count == kKnownElements);
-    g_elementCount = count;
-}
 
 const ElementRecord *record(int number)
 {
@@ -202,22 +188,23 @@ QString czechName(int number)
     return r ? QString::fromUtf8(r->czechName) : QString();
 }
 
-} // namespace catalogue
-
-bool DataPrvku(int index, QString &latin, QString &english, QString &german, double &ar,
-               QString &configuration, float &electronegativity, qint16 &number)
+bool lookUp(int index, int shown, CurrentElement &element, QString *configuration)
 {
-    if (index < 0 || index > catalogue::elementCount())
+    Q_ASSERT(shown == kDesignedElements || shown == kKnownElements);
+    if (index < 0 || index > shown)
         return false;
-    number = qint16(index);
-    const catalogue::ElementRecord *r = catalogue::record(index);
+    element.number = qint16(index);
+    const ElementRecord *r = record(index);
     if (!r)
         return true; // the spare cell 0: only the number changes
-    latin = QString::fromUtf8(r->latin);
-    english = QString::fromUtf8(r->english);
-    german = QString::fromUtf8(r->german);
-    ar = r->ar;
-    configuration = QString::fromUtf8(r->configuration);
-    electronegativity = r->electronegativity;
+    element.latinName = QString::fromUtf8(r->latin);
+    element.englishName = QString::fromUtf8(r->english);
+    element.germanName = QString::fromUtf8(r->german);
+    element.atomicMass = r->ar;
+    element.electronegativity = r->electronegativity;
+    if (configuration)
+        *configuration = QString::fromUtf8(r->configuration);
     return true;
 }
+
+} // namespace catalogue

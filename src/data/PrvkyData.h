@@ -12,12 +12,6 @@ namespace catalogue {
 inline constexpr int kDesignedElements = 109;
 inline constexpr int kKnownElements = 118;
 
-// The number of elements in the table shown, hydrogen (1) to the last one: the cells, every loop
-// over them and every range that runs "to the last element" go by it.
-int elementCount();
-// The window sets it, to kDesignedElements or kKnownElements, as the setting says.
-void setElementCount(int count);
-
 struct ElementRecord {
     int number;
     const char *symbol;        // cell caption
@@ -36,10 +30,19 @@ const ElementRecord *record(int number);
 QString symbol(int number);
 QString czechName(int number);
 
-} // namespace catalogue
+// The current element, as a lookup leaves it (the design's Prvek, NazevLat, NazevAng, NazevNem, Ar
+// and Elneg).
+struct CurrentElement {
+    qint16 number = 0; // 0: none looked up yet
+    QString latinName, englishName, germanName;
+    double atomicMass = 0; // the relative atomic mass, Ar
+    float electronegativity = 0;
+};
 
-// Looks element `index` of the table shown up and writes the outputs. Index 0 (the hidden spare
-// cell) sets only the number; an index outside 0..elementCount() is rejected before any output is
-// touched (returns false).
-bool DataPrvku(int index, QString &latin, QString &english, QString &german, double &ar,
-               QString &configuration, float &electronegativity, qint16 &number);
+// Looks element `index` of a table of `shown` elements (kDesignedElements or kKnownElements) up
+// into `element`, and its configuration string into `configuration` where one is asked for (the
+// design's DataPrvku). Index 0, the hidden spare cell, sets only the number; an index outside
+// 0..shown is rejected (false) before anything is touched.
+bool lookUp(int index, int shown, CurrentElement &element, QString *configuration = nullptr);
+
+} // namespace catalogue

@@ -21,14 +21,19 @@ public:
     // Empties every group and sets every multiplier to 1; the digit flag keeps its value.
     void clear();
 
-    int MrDelka() const { return m_delka; }
-    const QString &MrZnak(int i) const { return m_znak[size_t(i)]; }
-    const std::optional<double> &MrAr(int i) const { return m_ar[size_t(i)]; }
-    const QString &MrPocet(int i) const { return m_pocet[size_t(i)]; }
-    // The multiplier of group i as the last mass() worked it out.
-    double MrNasobek(int i) const { return m_nasobek[size_t(i)]; }
-    bool MrCislice() const { return m_cislice; }
-    void setMrCislice(bool on) { m_cislice = on; }
+    // The number of groups (the design's MrDelka).
+    int length() const { return m_delka; }
+    // Group i's text: a symbol, a bracket, "*", " ", or nothing for a leading coefficient (MrZnak).
+    const QString &groupText(int i) const { return m_znak[size_t(i)]; }
+    // Group i's element mass, where it is an element (MrAr).
+    const std::optional<double> &groupMass(int i) const { return m_ar[size_t(i)]; }
+    // Group i's count as the digits typed (MrPocet).
+    const QString &countText(int i) const { return m_pocet[size_t(i)]; }
+    // The multiplier of group i as the last mass() worked it out (MrNasobek).
+    double multiplier(int i) const { return m_nasobek[size_t(i)]; }
+    // Whether the last input was a digit, which the next digit then joins (MrCislice).
+    bool lastInputWasDigit() const { return m_cislice; }
+    void setLastInputWasDigit(bool on) { m_cislice = on; }
     bool isFull() const { return m_delka >= kMaxGroups; }
     // True when no group has a text: the formula is empty or holds only a leading coefficient.
     bool isEmpty() const;

@@ -21,10 +21,10 @@ Echo tooLong()
 Echo FormulaInput::cellClick(const QString &symbol, double ar)
 {
     clearDigitFlag();
-    if (m_formula.MrDelka() >= Formula::kMaxGroups)
+    if (m_formula.length() >= Formula::kMaxGroups)
         return {};
     Echo e;
-    e.warn = m_formula.MrDelka() == Formula::kMaxGroups - 1;
+    e.warn = m_formula.length() == Formula::kMaxGroups - 1;
     e.fontCheck = true;
     if (!m_formula.addElement(symbol, ar)) {
         e.warn = true; // the count would grow past its digits
@@ -48,7 +48,7 @@ Echo FormulaInput::keypadMark(const QString &mark)
     // A bracket or "*" keyed into an empty formula leaves position 1 free, as a digit would.
     m_formula.ensureFirstPosition();
     Echo e = appended(mark);
-    m_formula.setMrCislice(false);
+    m_formula.setLastInputWasDigit(false);
     return e;
 }
 
@@ -59,7 +59,7 @@ Echo FormulaInput::keyUp(KeyCode keyCode)
     if (keycode::isDigit(keyCode) || keycode::isNumpadDigit(keyCode))
         return typeDigit(keycode::digitOf(keyCode), false);
     if (keyCode == KeyCode::Backspace) {
-        if (m_formula.MrDelka() == 0)
+        if (m_formula.length() == 0)
             return {};
         m_formula.backspace();
         Echo e;
@@ -69,14 +69,14 @@ Echo FormulaInput::keyUp(KeyCode keyCode)
         // Once nothing is left but a leading coefficient, the result reads "0" (the clipboard
         // keeps the formatted value).
         e.resultZero = m_formula.isEmpty();
-        m_formula.setMrCislice(false);
+        m_formula.setLastInputWasDigit(false);
         return e;
     }
     if (keyCode == KeyCode::Space) {
-        if (m_formula.MrZnak(m_formula.MrDelka()) == kBlank)
+        if (m_formula.groupText(m_formula.length()) == kBlank)
             return {};
         Echo e = appended(kBlank);
-        m_formula.setMrCislice(false);
+        m_formula.setLastInputWasDigit(false);
         return e;
     }
     if (keyCode == KeyCode::Asterisk || keyCode == KeyCode::Multiply)

@@ -28,7 +28,7 @@ public:
     // "C" and start-up: every group goes; the digit flag keeps its value.
     void clear() { m_formula.clear(); }
     // Every cell click, in any mode, ends digit entry.
-    void clearDigitFlag() { m_formula.setMrCislice(false); }
+    void clearDigitFlag() { m_formula.setLastInputWasDigit(false); }
 
     // A click on the cell with this symbol and mass; with 20 groups it does nothing.
     Echo cellClick(const QString &symbol, double ar);

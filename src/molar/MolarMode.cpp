@@ -30,27 +30,24 @@ MolarControls MolarControls::find(const layout::Form &form)
 MolarMode::MolarMode(ModeHost &host, const MolarControls &controls) : host(host), ui(controls)
 {
     for (int k = 0; k <= 14; ++k)
-        connect(ui.Zn[size_t(k)], &QPushButton::clicked, this, [this, k] { Zn_Click(k); });
-    connect(ui.MrCl, &QPushButton::clicked, this, [this] { MrCl_Click(); });
+        connect(ui.Zn[size_t(k)], &QPushButton::clicked, this, [this, k] { keypadClicked(k); });
+    connect(ui.MrCl, &QPushButton::clicked, this, [this] { clearFormula(); });
 }
 
 void MolarMode::setUp()
 {
-    // Every cell's tooltip gets the element's mass. The lookups leave meitnerium's names and mass
-    // in the current-element fields; the electronegativity and the current number stay.
-    CurrentElement &st = host.element();
+    // Every cell's tooltip gets the element's mass. The design looks each one up for it, which
+    // leaves the last element's names and mass in the current-element fields; the
+    // electronegativity and the current number stay.
     const ColourRoles &colours = host.colours();
-    for (int i = 1; i <= catalogue::elementCount(); ++i) {
-        QString configuration;
-        float electronegativity = 0;
-        qint16 number = 0;
-        DataPrvku(i, st.latinName, st.englishName, st.germanName, st.atomicMass, configuration, electronegativity,
-                  number);
-        showMassTip(i, st.atomicMass);
+    const int last = host.elementCount();
+    for (int i = 1; i <= last; ++i) {
+        showMassTip(i, catalogue::record(i)->ar);
         Label *cell = host.cell(i);
         if (cell->backColor() == colours.BgrA)
             cell->setBackColor(colours.BgrS);
     }
+    host.lookUpNamesAndMass(last);
     TextBox *result = ui.Text8;
     ui.Frame->show();
     result->show();
@@ -83,7 +80,7 @@ void MolarMode::cellsAdded(int first, int last)
 // is one: the last cell is one for that moment.
 void MolarMode::keypadAfterTable()
 {
-    Label *last = host.cell(catalogue::elementCount());
+    Label *last = host.cell(host.elementCount());
     const Qt::FocusPolicy policy = last->focusPolicy();
     last->setFocusPolicy(Qt::TabFocus);
     QWidget *before = last;
@@ -103,12 +100,12 @@ void MolarMode::end()
     ui.Vzorec->hide();
     ui.Text8->clear();
     ui.MrCl->hide();
-    MrCl_Click();
+    clearFormula();
     host.focusBlank();
     ui.Frame->hide();
     for (Button *key : ui.Zn)
         key->hide();
-    for (int i = 1; i <= catalogue::elementCount(); ++i)
+    for (int i = 1; i <= host.elementCount(); ++i)
         host.cell(i)->setToolTip(host.czechName(i));
 }
 
@@ -119,10 +116,10 @@ void MolarMode::clearDigitFlag()
 
 int MolarMode::groupCount() const
 {
-    return formula().MrDelka();
+    return formula().length();
 }
 
-void MolarMode::MrCl_Click()
+void MolarMode::clearFormula()
 {
     setFontSize(kVzorecNormal);
     ui.Text8->setText(QStringLiteral("0"));
@@ -137,7 +134,7 @@ void MolarMode::click(int index, const QString &)
     show(m_input.cellClick(host.cell(index)->caption(), host.element().atomicMass));
 }
 
-void MolarMode::Zn_Click(int index)
+void MolarMode::keypadClicked(int index)
 {
     if (index < 0 || index > 14)
         return;

@@ -48,10 +48,10 @@ public:
     // The formula part of the window's key-release handler.
     void keyUp(KeyCode keyCode) override;
 
-    // Keypad button 0..9, "*", "(", ")", "[", "]".
-    void Zn_Click(int index);
-    // The "C" button: clears the formula.
-    void MrCl_Click();
+    // Keypad button Zn(index) was clicked: 0..9, "*", "(", ")", "[", "]" (the design's Zn_Click).
+    void keypadClicked(int index);
+    // The "C" button MrCl: clears the formula (the design's MrCl_Click).
+    void clearFormula();
 
     const Formula &formula() const { return m_input.formula(); }
 

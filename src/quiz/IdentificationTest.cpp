@@ -66,7 +66,7 @@ void IdentificationTest::setUp()
     ui.CT_err->setForeColor(colours.FontColorZn);
     setMessage(instructions());
 
-    for (int i = 1; i <= catalogue::elementCount(); ++i)
+    for (int i = 1; i <= host.elementCount(); ++i)
         host.cell(i)->setToolTip(QString());
     quiz->controls().Dobre->show();
     quiz->controls().Spatne->show();
@@ -74,7 +74,7 @@ void IdentificationTest::setUp()
     // asked.
     quiz->checkCountNow();
     ask(m_game.newGame(quiz->pool(), host.questions().lastAsked));
-    for (int i = 1; i <= catalogue::elementCount(); ++i)
+    for (int i = 1; i <= host.elementCount(); ++i)
         showCell(i);
     ui.CT_nazev->show();
     ui.CT_znacka->show();
@@ -101,7 +101,7 @@ void IdentificationTest::end()
     ui.CT_nazev->clear();
     ui.CT_znacka->clear();
     host.setWindowBackColor(colours.Bgr);
-    for (int i = 1; i <= catalogue::elementCount(); ++i) {
+    for (int i = 1; i <= host.elementCount(); ++i) {
         Label *cell = host.cell(i);
         cell->setForeColor(colours.FontColorZn);
         cell->setBackColor(colours.BgrS);
@@ -206,7 +206,7 @@ void IdentificationTest::showEndOfGame(OleColor windowColour)
     ui.CT_err->setBackColor(host.windowBackColor());
     // The check boxes' cells follow the window's new colour.
     quiz->checkCountNow();
-    for (int i = 1; i <= catalogue::elementCount(); ++i)
+    for (int i = 1; i <= host.elementCount(); ++i)
         if (m_game.cell(i) == IdentificationGame::Cell::Hidden && m_game.pool().leftOut(i))
             showCell(i);
     ui.CT_obr->show();

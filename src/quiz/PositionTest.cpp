@@ -29,7 +29,7 @@ void PositionTest::setUp()
     shared.Spatne->setLeftTw(2620);
     ui.TestP->setBackColor(host.colours().BgrS);
     ui.TestP->show();
-    for (int i = 1; i <= catalogue::elementCount(); ++i)
+    for (int i = 1; i <= host.elementCount(); ++i)
         host.cell(i)->setToolTip(QString());
     for (QWidget *c : std::initializer_list<QWidget *>{shared.Dobre, shared.Spatne, shared.chbLant, shared.chbAct,
                                                         shared.PocetPr, ui.Pocet})
@@ -58,7 +58,7 @@ void PositionTest::end()
     q.lastAsked = qint16(q.pending);
     q.pending = 0;
     ui.TestP->hide();
-    for (int i = 1; i <= catalogue::elementCount(); ++i) {
+    for (int i = 1; i <= host.elementCount(); ++i) {
         Label *cell = host.cell(i);
         cell->setForeColor(colours.FontColorZn);
         cell->setBackColor(colours.BgrS);

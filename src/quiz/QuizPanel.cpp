@@ -38,7 +38,7 @@ void QuizPanel::nameTheLastElement()
     constexpr int kRutherfordium = 104;
     ui.chbAct->setToolTip(tr("Vynechány jsou všechny prvky ležící za Aktiniem! (navíc tedy i %1 až %2)")
                               .arg(catalogue::czechName(kRutherfordium).trimmed(),
-                                   catalogue::czechName(catalogue::elementCount()).trimmed()));
+                                   catalogue::czechName(host.elementCount()).trimmed()));
 }
 
 void QuizPanel::showCounts(int right, int wrong)
@@ -61,7 +61,7 @@ QString QuizPanel::rightPlace(int number) const
 
 QuestionPool QuizPanel::pool() const
 {
-    return {.last = catalogue::elementCount(),
+    return {.last = host.elementCount(),
             .lanthanoids = ui.chbLant->value() == 1,
             .actinoids = ui.chbAct->value() == 1};
 }

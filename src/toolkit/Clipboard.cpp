@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QWindow>
 
 namespace {
@@ -13,7 +12,14 @@ namespace {
 class EmptyAtFirstPress : public QObject
 {
 public:
-    explicit EmptyAtFirstPress(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+    // Its name, by which the application finds whether one is waiting already.
+    static constexpr QLatin1StringView kName{"emptyClipboardAtFirstPress"};
+
+    explicit EmptyAtFirstPress(QObject *parent) : QObject(parent)
+    {
+        setObjectName(kName);
+        qApp->installEventFilter(this);
+    }
 
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -47,9 +53,9 @@ namespace clipboard {
 void empty()
 {
     QGuiApplication::clipboard()->clear();
-    static QPointer<EmptyAtFirstPress> pending;
+    const bool pending = qApp->findChild<QObject *>(EmptyAtFirstPress::kName, Qt::FindDirectChildrenOnly);
     if (!pending && !anyWindowShown() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        pending = new EmptyAtFirstPress(qApp);
+        new EmptyAtFirstPress(qApp);
 }
 
 } // namespace clipboard

@@ -62,12 +62,12 @@ void ConfigView::setUp()
         ui.Konfig[size_t(i)]->show();
     }
     // Right after start-up no element has been looked up yet: show one of the first hundred.
-    qint16 &prvek = host.element().number;
-    if (prvek == 0)
-        prvek = qint16(std::min(100, int(host.random() * 100 + 1)));
+    int shown = host.element().number;
+    if (shown == 0)
+        shown = std::min(100, int(host.random() * 100 + 1));
     ui.NazevCfg->show();
     ui.Pr->show();
-    host.showElement(prvek);
+    host.showElement(shown); // which makes it the current element
 }
 
 void ConfigView::end()
@@ -118,12 +118,14 @@ void ConfigView::click(int index, const QString &configuration)
         box->setForeColorFixed(false);
     }
 
-    int X = 1560, K = 0, E = 0;
+    // Konfig(J + 2) names a subshell and Konfig(J + 3) holds its electrons, for the four pairs
+    // after the core; each subshell's title takes the next box label, even where it is skipped.
+    DiagramPlace at{0, 1560};
     for (int J = 1; J <= 7; J += 2) {
-        K = K + 1;
-        E = ui.Konfig[size_t(J + 3)]->caption().toInt();
-        if (const int N = orbitals(ui.Konfig[size_t(J + 2)]->caption()))
-            El_Konf(K, J, X, E, N);
+        at.title += 1;
+        const QString subshell = ui.Konfig[size_t(J + 2)]->caption();
+        if (const int n = orbitals(subshell))
+            at = drawSubshell(at, subshell, ui.Konfig[size_t(J + 3)]->caption().toInt(), n);
     }
 }
 
@@ -142,8 +144,11 @@ QString ConfigView::cellDescription(int index) const
     return tr("konfigurace %1").arg(parts.join(QLatin1Char(' ')));
 }
 
-void ConfigView::El_Konf(int &K, int &J, int &X, int &E, int N)
+ConfigView::DiagramPlace ConfigView::drawSubshell(DiagramPlace at, const QString &name, int electrons,
+                                                  int orbitalCount)
 {
+    const int K = at.title, N = orbitalCount;
+    int X = at.left, E = electrons;
     Label *title = ui.Konf[size_t(K)];
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPointSizeF(9);
@@ -151,7 +156,7 @@ void ConfigView::El_Konf(int &K, int &J, int &X, int &E, int N)
     title->setDesignFont(titleFont);
     title->setForeColor(host.colours().FontColor);
     title->setTransparent(true);
-    title->setCaption(ui.Konfig[size_t(J + 2)]->caption());
+    title->setCaption(name);
     title->setAlignment(Qt::AlignRight | Qt::AlignTop);
     title->setGeometryTw(X + 20, 450, title->widthTw(), 210);
     X = X + 300;
@@ -175,7 +180,7 @@ void ConfigView::El_Konf(int &K, int &J, int &X, int &E, int N)
             E = E - 1;
         }
     }
-    K = K + N;
+    return {K + N, X};
 }
 
 void ConfigView::setArrows(int i, const QString &caption)
@@ -193,6 +198,6 @@ bool ConfigView::holdsArrows(int i) const
 
 void ConfigView::keyUp(KeyCode keyCode)
 {
-    if (const int to = arrowkeys::elementAfter(host.element().number, keyCode))
+    if (const int to = arrowkeys::elementAfter(host.element().number, keyCode, host.elementCount()))
         host.showElement(to);
 }

@@ -45,10 +45,16 @@ public:
     static constexpr OleColor kArrowColour = 0x3333EE;
 
 private:
-    // Draws one subshell of N orbitals: its title in Konf(K), its boxes in Konf(K+1)..Konf(K+N).
-    // K is the title's label, J the Konfig label before the subshell's pair, X the position in
-    // twips where the subshell starts, E the electrons still to place.
-    void El_Konf(int &K, int &J, int &X, int &E, int N);
+    // Where a subshell of the box diagram goes: its title's label Konf(title) and its left edge
+    // in twips.
+    struct DiagramPlace {
+        int title;
+        int left;
+    };
+    // Draws subshell `name` of `orbitalCount` orbitals holding `electrons` electrons at `at`: its
+    // title in Konf(at.title), its boxes in the labels after it. Returns where the next subshell
+    // goes (the design's El_Konf).
+    DiagramPlace drawSubshell(DiagramPlace at, const QString &name, int electrons, int orbitalCount);
     void setArrows(int i, const QString &caption);
 
     ModeHost &host;

@@ -38,11 +38,11 @@ NamesView::NamesView(ModeHost &host, const NamesControls &controls) : host(host)
         TextBox *box = ui.Text[size_t(i)];
         box->setReadOnly(true); // the boxes show; nothing is typed into them
         box->setActivatable(true); // Enter or Space copies, as a click does
-        connect(box->events(), &ControlEvents::clicked, this, [this, i] { Text_Click(i); });
-        connect(box->events(), &ControlEvents::doubleClicked, this, [this, i] { Text_Click(i); });
+        connect(box->events(), &ControlEvents::clicked, this, [this, i] { copyBox(i); });
+        connect(box->events(), &ControlEvents::doubleClicked, this, [this, i] { copyBox(i); });
     }
     for (int i = 1; i <= 3; ++i)
-        connect(ui.Data[size_t(i)]->events(), &ControlEvents::clicked, this, [this, i] { Data_Click(i); });
+        connect(ui.Data[size_t(i)]->events(), &ControlEvents::clicked, this, [this, i] { copyBoxOfLegend(i); });
 }
 
 void NamesView::setUp()
@@ -85,7 +85,7 @@ void NamesView::end()
 void NamesView::click(int index, const QString &)
 {
     host.selectCell(index);
-    const CurrentElement &st = host.element();
+    const catalogue::CurrentElement &st = host.element();
     ui.Text[1]->setText(host.czechName(index));
     ui.Text[2]->setText(QStringLiteral("  ") + st.latinName);
     ui.Text[3]->setText(QStringLiteral("  ") + st.englishName);
@@ -97,7 +97,7 @@ void NamesView::click(int index, const QString &)
 
 void NamesView::keyUp(KeyCode keyCode)
 {
-    if (const int to = arrowkeys::elementAfter(host.element().number, keyCode))
+    if (const int to = arrowkeys::elementAfter(host.element().number, keyCode, host.elementCount()))
         host.showElement(to);
 }
 
@@ -112,7 +112,7 @@ QString NamesView::cellDescription(int index) const
              QString::number(index), numbertext::fromDouble(r->ar), numbertext::fromFloat(r->electronegativity));
 }
 
-void NamesView::Text_Click(int index)
+void NamesView::copyBox(int index)
 {
     if (index < 1 || index > 8)
         return;

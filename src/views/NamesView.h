@@ -37,10 +37,12 @@ public:
     void keyUp(KeyCode keyCode) override;
     // What the boxes show of element `index`, for a screen reader.
     QString cellDescription(int index) const override;
-    // Copies box Text(index), 1..8, to the clipboard; a double click does the same.
-    void Text_Click(int index);
-    // A legend copies the box beside it: "Z" Text(5), "Ar" Text(6), "E" Text(7).
-    void Data_Click(int index) { Text_Click(index + 4); }
+    // Copies box Text(index), 1..8, to the clipboard; a click on it does, and a double click the
+    // same (the design's Text_Click).
+    void copyBox(int index);
+    // Legend Data(index) copies the box beside it: "Z" Text(5), "Ar" Text(6), "E" Text(7) (the
+    // design's Data_Click).
+    void copyBoxOfLegend(int index) { copyBox(index + 4); }
 
 private:
     ModeHost &host;

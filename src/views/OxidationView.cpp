@@ -66,7 +66,7 @@ OxidationControls OxidationControls::find(const layout::Form &form)
 OxidationView::OxidationView(ModeHost &host, const OxidationControls &controls) : host(host), ui(controls)
 {
     for (int k = 0; k <= 11; ++k)
-        connect(ui.Ox[size_t(k)], &QPushButton::clicked, this, [this, k] { Ox_Click(k); });
+        connect(ui.Ox[size_t(k)], &QPushButton::clicked, this, [this, k] { paintNumber(k); });
     // A screen reader reads what the colours show: the elements of each number.
     for (int k = 0; k <= 11; ++k)
         ui.Ox[size_t(k)]->setAccessibleDescription(elementsText(k, true));
@@ -106,16 +106,16 @@ void OxidationView::end()
 void OxidationView::clearCells()
 {
     const OleColor plain = host.colours().BgrS;
-    for (int i = 1; i <= catalogue::elementCount(); ++i)
+    for (int i = 1; i <= host.elementCount(); ++i)
         if (host.cell(i)->backColor() != plain)
             host.cell(i)->setBackColor(plain);
 }
 
-void OxidationView::Ox_Click(int index)
+void OxidationView::paintNumber(int index)
 {
     if (index < 0 || index > 11)
         return;
-    for (int i = 1; i <= catalogue::elementCount(); ++i)
+    for (int i = 1; i <= host.elementCount(); ++i)
         host.cell(i)->setBackColor(host.colours().BgrS);
     const OleColor colour = ui.Ox[size_t(index)]->backColor();
     for (int element : PrvkyOx(index))

@@ -32,8 +32,8 @@ public:
     void end() override;
     // The oxidation branch of a cell click (Z_Click).
     void click(int index, const QString &configuration) override;
-    // Paints the elements of the number of button Ox(index).
-    void Ox_Click(int index);
+    // Paints the elements of the number of button Ox(index) (the design's Ox_Click).
+    void paintNumber(int index);
     // The oxidation numbers of element `index`, for a screen reader.
     QString cellDescription(int index) const override;
 

@@ -48,9 +48,9 @@ PropertiesControls PropertiesControls::find(const layout::Form &form)
 PropertiesView::PropertiesView(ModeHost &host, const PropertiesControls &controls) : host(host), ui(controls)
 {
     for (int k = 0; k <= 2; ++k)
-        connect(ui.btnVl[size_t(k)], &QPushButton::clicked, this, [this, k] { btnVl_Click(k); });
+        connect(ui.btnVl[size_t(k)], &QPushButton::clicked, this, [this, k] { paintColouring(k); });
     for (int k = 0; k <= 9; ++k)
-        connect(ui.lblVl[size_t(k)]->events(), &ControlEvents::clicked, this, [this, k] { lblVl_Click(k); });
+        connect(ui.lblVl[size_t(k)]->events(), &ControlEvents::clicked, this, [this, k] { highlightPeriod(k); });
     // The legend of the discovery periods is pressed like a row of buttons, by mouse or keyboard.
     for (int k = kDiscoveryLegendFirst; k <= kDiscoveryLegendLast; ++k)
         ui.lblVl[size_t(k)]->setActivatable(true);
@@ -64,7 +64,7 @@ std::vector<int> PropertiesView::legendElements(int index) const
 {
     auto in = [](std::initializer_list<int> list, int n) { return std::find(list.begin(), list.end(), n) != list.end(); };
     std::vector<int> out;
-    for (int n = 1; n <= catalogue::elementCount(); ++n) {
+    for (int n = 1; n <= host.elementCount(); ++n) {
         const bool gas = in(kGases, n), liquid = in(kLiquids, n), melts = in(kMeltingNearRoomTemperature, n);
         const bool artificial = in(kArtificialSingles, n) || n >= kArtificialFirst;
         const bool found1800 = in(kFound1800to1849, n), found1850 = in(kFound1850to1899, n);
@@ -115,7 +115,7 @@ void PropertiesView::setUp()
         l->hide();
     for (Button *b : ui.btnVl)
         b->show();
-    for (int i = 1; i <= catalogue::elementCount(); ++i)
+    for (int i = 1; i <= host.elementCount(); ++i)
         host.cell(i)->setCursor(Qt::ArrowCursor);
     m_colouring = -1;
     m_period = 0;
@@ -141,7 +141,7 @@ void PropertiesView::end()
         b->hide();
     const QCursor hand = pictures::handCursor();
     const OleColor plain = host.colours().BgrS;
-    for (int i = 1; i <= catalogue::elementCount(); ++i) {
+    for (int i = 1; i <= host.elementCount(); ++i) {
         Label *cell = host.cell(i);
         if (cell->backColor() != plain)
             cell->setBackColor(plain);
@@ -150,7 +150,7 @@ void PropertiesView::end()
     host.timer().stop();
 }
 
-void PropertiesView::btnVl_Click(int index)
+void PropertiesView::paintColouring(int index)
 {
     colour(index);
     // The legend shown, for a screen reader.
@@ -166,7 +166,7 @@ void PropertiesView::colour(int index)
 {
     m_colouring = index >= 0 && index <= 2 ? index : -1;
     m_period = 0;
-    paintRange(1, catalogue::elementCount(), legend(2));
+    paintRange(1, host.elementCount(), legend(2));
     for (Label *l : ui.lblVl)
         l->hide();
     switch (index) {
@@ -182,14 +182,14 @@ void PropertiesView::colour(int index)
         for (int k = kRadioactivityLegendFirst; k <= kRadioactivityLegendLast; ++k)
             ui.lblVl[size_t(k)]->show();
         paint(kArtificialSingles, legend(4));
-        paintRange(kArtificialFirst, catalogue::elementCount(), legend(4));
+        paintRange(kArtificialFirst, host.elementCount(), legend(4));
         paintRange(kNaturallyRadioactiveFirst, kNaturallyRadioactiveLast, legend(3));
         break;
     case 2:
         host.timer().stop();
         for (int k = kDiscoveryLegendFirst; k <= kDiscoveryLegendLast; ++k)
             ui.lblVl[size_t(k)]->show();
-        paintRange(kFoundSince1950First, catalogue::elementCount(), legend(9));
+        paintRange(kFoundSince1950First, host.elementCount(), legend(9));
         paint(kFound1900to1949, legend(8));
         paint(kFound1850to1899, legend(7));
         paint(kFound1800to1849, legend(6));
@@ -199,7 +199,7 @@ void PropertiesView::colour(int index)
     }
 }
 
-void PropertiesView::lblVl_Click(int index)
+void PropertiesView::highlightPeriod(int index)
 {
     if (index < kDiscoveryLegendFirst || index > kDiscoveryLegendLast)
         return;
@@ -215,7 +215,7 @@ void PropertiesView::highlight(int index)
     // Yellow "do 1800" needs the lighter shade to stand out from the pale others.
     const OleColor pale = index == 5 ? kPaleBefore1800 : kPale;
     const OleColor chosen = legend(index);
-    for (int i = 1; i <= catalogue::elementCount(); ++i)
+    for (int i = 1; i <= host.elementCount(); ++i)
         if (host.cell(i)->backColor() != chosen)
             host.cell(i)->setBackColor(pale);
     m_period = index;

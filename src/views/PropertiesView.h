@@ -36,10 +36,12 @@ public:
     // Cells that join the table take the arrow pointer and the colouring shown.
     void cellsAdded(int first, int last) override;
 
-    // Paints the colouring of button btnVl(index): 0 state of matter, 1 radioactivity, 2 discovery.
-    void btnVl_Click(int index);
-    // Highlights the discovery period of legend label lblVl(index), 5 to 9.
-    void lblVl_Click(int index);
+    // Paints the colouring of button btnVl(index): 0 state of matter, 1 radioactivity, 2 discovery
+    // (the design's btnVl_Click).
+    void paintColouring(int index);
+    // Highlights the discovery period of legend label lblVl(index), 5 to 9 (the design's
+    // lblVl_Click).
+    void highlightPeriod(int index);
 
     static constexpr OleColor kPaleBefore1800 = 0xD0FFFF; // the others when "do 1800" is highlighted
     static constexpr OleColor kPale = 0xB0FFFF;           // the others when a later period is

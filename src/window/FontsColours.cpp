@@ -134,7 +134,7 @@ void FontsColours::applyAtStart()
     for (Button *key : m_keypad)
         key->setBackColor(m_colours.BgrS);
 
-    applyToCells(1, catalogue::elementCount());
+    applyToCells(1, m_host.elementCount());
     QFont question = fontOf(m_font);
     question.setPointSizeF(m_font.size + kQuestionLarger);
     m_question->setDesignFont(question);
@@ -209,7 +209,7 @@ void FontsColours::askSymbolFont(std::function<void()> chosen)
 void FontsColours::chooseSymbolFont()
 {
     askSymbolFont([this] {
-        for (int i = 1; i <= catalogue::elementCount(); ++i)
+        for (int i = 1; i <= m_host.elementCount(); ++i)
             setSymbolFont(m_host.cell(i), m_font, m_font.size);
         setSymbolFont(m_question, m_font, m_font.size + kQuestionLarger);
     });
@@ -222,7 +222,7 @@ void FontsColours::chooseColour(Role role)
         case Role::CellBack:
             m_colours.BgrS = chosen;
             // Every cell and key takes the background, a selected or marked one too.
-            for (int i = 1; i <= catalogue::elementCount(); ++i)
+            for (int i = 1; i <= m_host.elementCount(); ++i)
                 m_host.cell(i)->setBackColor(m_colours.BgrS);
             for (Button *key : m_keypad)
                 key->setBackColor(m_colours.BgrS);
@@ -236,7 +236,7 @@ void FontsColours::chooseColour(Role role)
             break;
         case Role::Symbols:
             m_colours.FontColorZn = chosen;
-            for (int i = 1; i <= catalogue::elementCount(); ++i)
+            for (int i = 1; i <= m_host.elementCount(); ++i)
                 m_host.cell(i)->setForeColor(m_colours.FontColorZn);
             m_question->setForeColor(m_colours.FontColorZn);
             break;

@@ -61,7 +61,7 @@ void HoverMarks::clear()
     const ColourRoles &colours = m_host.colours();
     if (!m_host.activeModeHas(ModeTrait::TimerSurvivesHover))
         m_host.timer().stop();
-    for (int i = 1; i <= catalogue::elementCount(); ++i)
+    for (int i = 1; i <= m_host.elementCount(); ++i)
         if (m_host.cell(i)->backColor() == colours.BgrT)
             m_host.cell(i)->setBackColor(colours.BgrS);
     if (m_host.activeModeHas(ModeTrait::HoverClearsKeypad))
@@ -91,7 +91,7 @@ void HoverMarks::periodHovered(int p)
     const QString name = QStringLiteral("Perioda ") + QString::number(p);
     if (m_marked != name) {
         clear();
-        for (int i = 1; i <= catalogue::elementCount(); ++i) // the lanthanoids count to period 6, the actinoids to 7
+        for (int i = 1; i <= m_host.elementCount(); ++i) // the lanthanoids count to period 6, the actinoids to 7
             if (table::place(i).period == p)
                 mark(i);
     }
@@ -115,7 +115,7 @@ void HoverMarks::groupHovered(int k)
         }
         for (int group = first; group <= last; ++group)
             for (int period = 1; period <= 7; ++period)
-                mark(table::cellAt(period, group));
+                mark(table::cellAt(period, group, m_host.elementCount()));
         m_hoverCell = k;
     }
     m_marked = name;

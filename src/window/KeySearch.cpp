@@ -45,7 +45,7 @@ void KeySearch::typed(QChar typed)
     // A second pass before the match would find nothing more to take off, so one is enough.
     const ColourRoles &colours = m_host.colours();
     bool found = false, cleared = false;
-    for (int i = 1; i <= catalogue::elementCount(); ++i) {
+    for (int i = 1; i <= m_host.elementCount(); ++i) {
         if (m_text == m_host.cell(i)->text()) {
             m_host.showElement(i);
             found = true;
@@ -53,7 +53,7 @@ void KeySearch::typed(QChar typed)
         if (found || cleared)
             continue;
         cleared = true;
-        for (int j = 1; j <= catalogue::elementCount(); ++j) {
+        for (int j = 1; j <= m_host.elementCount(); ++j) {
             Label *cell = m_host.cell(j);
             if (cell->backColor() == colours.BgrA)
                 cell->setBackColor(colours.BgrS);

@@ -93,13 +93,12 @@ MainWindow::MainWindow(std::vector<ModeRow> modes, Services services, QWidget *p
     m_fileRead = settingsfile::readFile();
     const int asked = m_fileRead ? m_fileRead->settings.zoom : zoom::kNormal;
     m_form = layout::build(m_client, layout::mainWindow(), layout::kContext, asked);
-    catalogue::setElementCount(catalogue::kDesignedElements);
     if (m_fileRead && m_fileRead->settings.allElements) {
         layout::extend(m_form, layout::cellsAfterMeitnerium(), layout::kContext, asked);
-        catalogue::setElementCount(catalogue::kKnownElements);
+        m_elementCount = catalogue::kKnownElements;
         placeCreditLine();
     }
-    for (int n = 0; n <= catalogue::elementCount(); ++n)
+    for (int n = 0; n <= m_elementCount; ++n)
         adoptCell(n);
     m_blank = m_form.get<TextBox>("Blank");
     m_blank->setValidator(new KeepsItsText(m_blank->text(), m_blank));
@@ -122,7 +121,7 @@ MainWindow::MainWindow(std::vector<ModeRow> modes, Services services, QWidget *p
     connect(m_modes.get(), &ModeController::modeEnded, this, [this] { m_announcer->forget(); });
     connect(m_modes.get(), &ModeController::startRefused, this, &MainWindow::modeRefused);
     connect(m_numbering.get(), &GroupNumbering::shownChanged, this, [this] {
-        for (int n = 1; n <= catalogue::elementCount(); ++n)
+        for (int n = 1; n <= m_elementCount; ++n)
             m_cells[size_t(n)]->spokenTextsMayHaveChanged();
     });
     menu::build(*this);
@@ -168,7 +167,7 @@ void MainWindow::start()
     m_zoom->fitChosen();
     m_fontsColours->applyAtStart();
     m_czechNames.assign(m_cells.size(), QString()); // the spare cell 0 names no element
-    for (int n = 1; n <= catalogue::elementCount(); ++n)
+    for (int n = 1; n <= m_elementCount; ++n)
         m_czechNames[size_t(n)] = m_cells[size_t(n)]->toolTip();
     m_questions.pending = 0;
     m_modes->restore(settings.stav);
@@ -201,12 +200,12 @@ void MainWindow::adoptCell(int n)
 
 bool MainWindow::allElementsShown() const
 {
-    return catalogue::elementCount() == catalogue::kKnownElements;
+    return m_elementCount == catalogue::kKnownElements;
 }
 
 void MainWindow::placeCreditLine()
 {
-    const layout::ControlSpec &row = layout::creditLine(catalogue::elementCount());
+    const layout::ControlSpec &row = layout::creditLine(m_elementCount);
     m_form.get<Label>("AboutBox")->setGeometryTw(row.left, row.top, row.width, row.height);
 }
 
@@ -218,14 +217,14 @@ void MainWindow::placeCreditLine()
 void MainWindow::showAllElements(bool all)
 {
     const int count = all ? catalogue::kKnownElements : catalogue::kDesignedElements;
-    const int before = catalogue::elementCount();
+    const int before = m_elementCount;
     m_elementsItem->setChecked(all);
     if (count == before)
         return;
     ModeUnit *unit = m_modes->activeUnit();
     if (count > before) {
         layout::extend(m_form, layout::cellsAfterMeitnerium(), layout::kContext, m_zoom->shown());
-        catalogue::setElementCount(count);
+        m_elementCount = count;
         for (int n = before + 1; n <= count; ++n) {
             adoptCell(n);
             m_czechNames.push_back(m_cells[size_t(n)]->toolTip());
@@ -236,7 +235,7 @@ void MainWindow::showAllElements(bool all)
             unit->cellsAdded(before + 1, count);
         return;
     }
-    catalogue::setElementCount(count);
+    m_elementCount = count;
     if (m_element.number > count)
         m_element.number = 0;
     if (m_questions.lastAsked > count)
@@ -312,12 +311,21 @@ QString MainWindow::czechName(int number) const
 bool MainWindow::lookUp(int index, QString *configuration)
 {
     QString cfg;
-    CurrentElement &e = m_element;
-    const bool found = DataPrvku(index, e.latinName, e.englishName, e.germanName, e.atomicMass, cfg,
-                                 e.electronegativity, e.number);
+    const bool found = catalogue::lookUp(index, m_elementCount, m_element, &cfg);
     if (configuration)
         *configuration = cfg;
     return found;
+}
+
+void MainWindow::lookUpNamesAndMass(int number)
+{
+    catalogue::CurrentElement looked = m_element;
+    if (!catalogue::lookUp(number, m_elementCount, looked))
+        return;
+    m_element.latinName = looked.latinName;
+    m_element.englishName = looked.englishName;
+    m_element.germanName = looked.germanName;
+    m_element.atomicMass = looked.atomicMass;
 }
 
 // The prologue looks the element up for every mode; then the active mode's branch takes the click.
@@ -390,7 +398,7 @@ void MainWindow::modeStarted(int mode, bool again)
     m_blank->setAccessibleName(m_modes->spokenName(mode));
     m_blank->setAccessibleDescription(m_modes->spokenKeys(mode));
     accessible::renew(m_blank); // read with its new name, not the one a reader kept
-    for (int n = 1; n <= catalogue::elementCount(); ++n)
+    for (int n = 1; n <= m_elementCount; ++n)
         m_cells[size_t(n)]->spokenTextsMayHaveChanged();
     m_table->modeStarted();
     putFocusOnBlank();

@@ -98,15 +98,17 @@ public:
     void askToClearLog() { emit logClearRequested(); }
 
     // What the units use (ModeHost).
+    int elementCount() const override { return m_elementCount; }
     Label *cell(int index) const override;
     void setCellBack(int index, OleColor colour) override;
     void selectCell(int index) override;
     const ColourRoles &colours() const override;
     OleColor windowBackColor() const override { return m_windowBack; }
     void setWindowBackColor(OleColor colour) override;
-    CurrentElement &element() override { return m_element; }
+    const catalogue::CurrentElement &element() const override { return m_element; }
     QString czechName(int number) const override;
     bool lookUp(int index, QString *configuration = nullptr) override;
+    void lookUpNamesAndMass(int number) override;
     void showElement(int index) override;
     TestQuestions &questions() override { return m_questions; }
     void message(const QString &text, const QString &title = QString(),
@@ -174,7 +176,8 @@ private:
     QAction *m_logItem = nullptr;      // "Log testu"
     QAction *m_elementsItem = nullptr; // "118 prvků"
 
-    CurrentElement m_element;
+    int m_elementCount = catalogue::kDesignedElements; // the table shown: 109, or 118 with "118 prvků"
+    catalogue::CurrentElement m_element;
     TestQuestions m_questions;
     std::vector<QString> m_czechNames; // the cells' tooltips at start-up, by number
     OleColor m_windowBack = 0xFFC0C0;

@@ -5,20 +5,12 @@
 
 #include "core/OleColor.h"
 #include "core/SettingsFile.h"
+#include "data/PrvkyData.h"
 #include "toolkit/Platform.h"
 #include "window/ModeRow.h"
 
 class Label;
 class TickTimer;
-
-// The current element, written by every catalogue lookup (the design's Prvek, NazevLat, NazevAng,
-// NazevNem, Ar and Elneg).
-struct CurrentElement {
-    qint16 number = 0; // 0: none looked up yet
-    QString latinName, englishName, germanName;
-    double atomicMass = 0; // the relative atomic mass, Ar
-    float electronegativity = 0;
-};
 
 // The tests' questions: the pending one (Otazka; 0 = none, and the hover marks are off while one
 // is pending) and the element either test asked last (MinulaOtazka).
@@ -36,7 +28,11 @@ public:
     // Milliseconds between the two colours of a blinking cell.
     static constexpr int kBlinkInterval = 350;
 
-    // The element cells Z(0) to Z(catalogue::elementCount()); null for any other index.
+    // The number of elements in the table shown, hydrogen (1) to the last one (the window's
+    // setting: catalogue::kDesignedElements or kKnownElements): the cells, every loop over them
+    // and every range that runs "to the last element" go by it.
+    virtual int elementCount() const = 0;
+    // The element cells Z(0) to Z(elementCount()); null for any other index.
     virtual Label *cell(int index) const = 0;
     virtual void setCellBack(int index, OleColor colour) = 0;
     // Selects cell `index` as the information views do: no hover cell, the cell clicked before
@@ -47,12 +43,16 @@ public:
     virtual OleColor windowBackColor() const = 0;
     virtual void setWindowBackColor(OleColor colour) = 0;
 
-    virtual CurrentElement &element() = 0;
+    // The current element, which the window owns: every click on a cell and every lookUp changes it.
+    virtual const catalogue::CurrentElement &element() const = 0;
     // The Czech name of element `number` as its cell's tooltip was at start-up, with its blanks
     // (the design's CeskeNazvy); empty for any other number.
     virtual QString czechName(int number) const = 0;
     // Looks element `index` up into element(); false for an index that names no cell.
     virtual bool lookUp(int index, QString *configuration = nullptr) = 0;
+    // Element `number`'s names and mass into element(), its number and electronegativity left as
+    // they are: what the calculator's lookups of every cell's mass leave behind.
+    virtual void lookUpNamesAndMass(int number) = 0;
     // Shows element `index` as a click on its cell would (the design's Z_Click).
     virtual void showElement(int index) = 0;
     virtual TestQuestions &questions() = 0;

@@ -51,9 +51,9 @@ QPoint cellTopLeft(int n)
     return {kLeft + kColumnStep * (p.group - 1), kTop + kRowStep * (p.period - 1)};
 }
 
-int cellAt(int period, int group)
+int cellAt(int period, int group, int shown)
 {
-    for (int n = 1; n <= catalogue::elementCount(); ++n) {
+    for (int n = 1; n <= shown; ++n) {
         const Place p = place(n);
         if (p.period == period && p.group == group)
             return n;
@@ -61,16 +61,16 @@ int cellAt(int period, int group)
     return 0;
 }
 
-int neighbour(int number, Step step)
+int neighbour(int number, Step step, int shown)
 {
-    if (number < 1 || number > catalogue::elementCount())
+    if (number < 1 || number > shown)
         return 0;
     const QPoint from = cellTopLeft(number);
     const bool alongRow = step != Step::Up && step != Step::Down;
     const bool backwards = step == Step::Left || step == Step::Up || step == Step::RowStart;
     const bool farthest = step == Step::RowStart || step == Step::RowEnd;
     int best = 0, bestAhead = 0;
-    for (int n = 1; n <= catalogue::elementCount(); ++n) {
+    for (int n = 1; n <= shown; ++n) {
         const QPoint at = cellTopLeft(n);
         if (alongRow ? at.y() != from.y() : at.x() != from.x())
             continue;

@@ -57,7 +57,7 @@ int TableKeys::cellOf(const QObject *object) const
 {
     if (!object)
         return 0;
-    for (int n = 1; n <= catalogue::elementCount(); ++n)
+    for (int n = 1; n <= m_host.elementCount(); ++n)
         if (m_host.cell(n) == object)
             return n;
     return 0;
@@ -73,7 +73,7 @@ bool TableKeys::keyPressed(int index, const QKeyEvent &event)
     if (!walkAllowed())
         return false;
     if (const std::optional<table::Step> step = stepOf(event)) {
-        if (const int to = table::neighbour(index, *step)) {
+        if (const int to = table::neighbour(index, *step, m_host.elementCount())) {
             moveTo(to);
             m_stopped = false;
         } else if (!event.isAutoRepeat() || !m_stopped) {

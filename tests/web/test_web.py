@@ -6,12 +6,15 @@ start. Exits 77 (skipped) without a site or Chromium, unless CI=true, where that
 import argparse
 import base64
 import io
+import json
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
+import urllib.parse
 
 from PIL import Image, ImageChops, ImageFilter
 
@@ -31,10 +34,30 @@ PHONE = (360, 740)  # a phone held upright, in CSS pixels: narrower than the win
 
 
 OPTIONS_MENU = (450, 9)  # "Nastavení" on the menu bar at 100 %
+TEST_MENU = (398, 9)  # "Test"
+ABOUT_MENU = (520, 9)  # "O autorovi"
+CALCULATOR_MENU = (300, 9)  # "Mr"
+QUESTION_COUNT = (245, 44)  # the position test's box of the number of questions
+ABOUT_BACK = (255, 255, 192)  # the about window's background
 # Two records of a position test in Alkemo.log as the desktop writes them: Windows-1250, CR LF.
 LOG = ('12.12.26 10:02:03    Skóre: 9,92    čas: 123 sec.  86,6 % správně    (Počet: 30 , Dobře:26, Špatně:4)\r\n'
        '13.12.26 8:15:40     Skóre: 10      čas: 95 sec.   100 % správně     (Počet: 30 , Dobře:30, Špatně:0)\r\n'
        ).encode('cp1250')
+
+
+def record_line(stamp, score, seconds, percent, count, right, wrong):
+    """A position test's record in the log as the desktop writes it: its fields one after another,
+    blanks up to the column stops 22, 37, 51 and 70; a number with a blank before and after it,
+    the decimal comma, no trailing zeros."""
+    def number(value):
+        return ' ' + f'{value:.1f}'.rstrip('0').rstrip('.').replace('.', ',') + ' '
+
+    text = stamp
+    for column, field in ((22, 'Skóre: ' + score), (37, 'čas:' + number(seconds) + 'sec.'),
+                          (51, number(percent) + '% správně'),
+                          (70, f'(Počet:{number(count)}, Dobře:{right}, Špatně:{wrong})')):
+        text += ' ' * (column - 1 - len(text)) + field
+    return text + '\r\n'
 
 
 def cell_centre(column, period):
@@ -149,6 +172,11 @@ class Browser:
         self.page.send('Input.dispatchKeyEvent', type='keyUp', code=code, key=key, windowsVirtualKeyCode=virtual_key,
                        modifiers=modifiers)
         time.sleep(0.15)
+
+    def wait_for_dialog(self, caption):
+        """Waits until the dialog of that caption is the one open over the window ('' for none)."""
+        if not self.page.wait_for(f'window.alkemoDialog === {json.dumps(caption)}', timeout=10):
+            raise Failure(f'{caption!r} is not open: the page shows {self.page.evaluate("window.alkemoDialog")!r}')
 
     def clipboard(self):
         return self.page.evaluate('navigator.clipboard.readText()', await_promise=True)
@@ -329,6 +357,29 @@ def main():
             finally:
                 browser.resize(*PAGE)
                 time.sleep(1.5)
+
+        @step
+        def dialogs_open_in_the_page_and_close_again():
+            # Qt's Czech colour and font choosers from "Nastavení" (Barvy → Políčko pozadí, Písmo),
+            # and the about window; each closes with Escape and leaves the page running.
+            browser.wait_for_dialog('')
+            for keys, caption in ((('ArrowDown', 'ArrowDown', 'ArrowRight'), 'Vybrat barvu'),
+                                  (('ArrowDown',), 'Vybrat písmo'), ((), ' About Aplication')):
+                browser.click(*(OPTIONS_MENU if keys else ABOUT_MENU))
+                for key in keys:
+                    browser.key(key, key, virtual_key={'ArrowDown': 0x28, 'ArrowRight': 0x27}[key])
+                if keys:
+                    browser.key('Enter', 'Enter', '\r', 0x0D)
+                browser.wait_for_dialog(caption)
+                browser.screenshot('dialog-' + caption.strip().replace(' ', '-'))
+                browser.key('Escape', 'Escape', virtual_key=0x1B)
+                browser.wait_for_dialog('')
+            time.sleep(0.5)
+            settings = b'Stav: Mr\r\nSkupiny: IUPAC\r\nPrvky: 118\r\n'
+            compare_with_desktop(browser.screenshot('dialogs-closed'),
+                                 desktop_snapshot(args.alkemo, work, 'class-link', settings), 'after the dialogs')
+            browser.click(*cell_centre(1, 1))  # the page still answers: hydrogen into the calculator
+            check(browser.clipboard() == '1,007940', f'H gave {browser.clipboard()!r}')
 
         @step
         def the_log_downloads_as_kept():

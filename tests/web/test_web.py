@@ -401,6 +401,79 @@ def main():
             check(downloaded == LOG, f'the downloaded log: {downloaded!r}')
 
         @step
+        def a_position_test_run_is_logged_and_downloaded():
+            # Logging on ("Nastavení" → "Log testu"), the position test started from "Test".
+            browser.click(*OPTIONS_MENU)
+            for _ in range(3):
+                browser.key('ArrowDown', 'ArrowDown', virtual_key=0x28)
+            browser.key('Enter', 'Enter', '\r', 0x0D)
+            browser.click(*TEST_MENU)
+            browser.key('ArrowDown', 'ArrowDown', virtual_key=0x28)
+            browser.key('Enter', 'Enter', '\r', 0x0D)
+            time.sleep(0.5)
+            try:
+                # A count that is no number is said in a message box; then a run of three questions.
+                browser.click(*QUESTION_COUNT)
+                browser.key('End', 'End', virtual_key=0x23)
+                for _ in range(3):
+                    browser.key('Backspace', 'Backspace', virtual_key=0x08)
+                browser.key('KeyX', 'x', 'x', 0x58)
+                browser.click(*cell_centre(1, 4))
+                browser.wait_for_dialog('Upozornění')
+                browser.key('Enter', 'Enter', '\r', 0x0D)
+                browser.wait_for_dialog('')
+                browser.click(*QUESTION_COUNT)
+                browser.key('End', 'End', virtual_key=0x23)
+                for _ in range(3):
+                    browser.key('Backspace', 'Backspace', virtual_key=0x08)
+                browser.key('Digit3', '3', '3', 0x33)
+                # Each answer a cell still hidden (neither revealed nor left out), so that no answer
+                # is refused.
+                answered = 0
+                for column, period in ((1, 4), (2, 4), (3, 4), (4, 4), (1, 5), (2, 5), (3, 5)):
+                    if answered == 3:
+                        break
+                    if browser.screenshot('run').getpixel(cell_fill_point(column, period)) == CELL:
+                        browser.click(*cell_centre(column, period))
+                        answered += 1
+                check(answered == 3, 'fewer than three hidden cells to answer with')
+                browser.wait_for_dialog('Výsledek')
+                browser.screenshot('result')
+                browser.key('Enter', 'Enter', '\r', 0x0D)
+                browser.wait_for_dialog('')
+                time.sleep(0.5)
+                stored = browser.stored_file('Alkemo.log')
+                check(stored is not None and stored.startswith(LOG), f'Alkemo.log in the browser: {stored!r}')
+                record = stored[len(LOG):].decode('cp1250')
+                found = re.fullmatch(r'(\d{1,2}\.\d{1,2}\.\d{2} \d{1,2}:\d{2}:\d{2}) +Skóre: \S+ +čas: (\d+) sec\. .*'
+                                     r'Dobře:(\d), Špatně:(\d)\)\r\n', record)
+                check(found, f'the record: {record!r}')
+                stamp, seconds, right, wrong = found[1], int(found[2]), int(found[3]), int(found[4])
+                check(right + wrong == 3 and seconds < 60, f'the record: {record!r}')
+                # The score and the share right worked out by hand from the run's own numbers.
+                score = f'{(seconds + 5 * wrong ** 1.5) / 3 ** 1.5 * 10:.2f}'.replace('.', ',')
+                percent = int(right / 3 * 1000) / 10
+                expected = record_line(stamp, score, seconds, percent, 3, right, wrong)
+                check(record == expected, f'the record {record!r}, as the desktop writes it {expected!r}')
+                # "Stáhnout log" hands over the same bytes.
+                downloads = os.path.join(work, 'downloads-run')
+                os.makedirs(downloads, exist_ok=True)
+                browser.page.send('Browser.setDownloadBehavior', behavior='allow', downloadPath=downloads)
+                browser.click(*OPTIONS_MENU)
+                browser.key('ArrowUp', 'ArrowUp', virtual_key=0x26)
+                browser.key('Enter', 'Enter', '\r', 0x0D)
+                path = os.path.join(downloads, 'Alkemo.log')
+                end = time.monotonic() + 10
+                while not os.path.exists(path) and time.monotonic() < end:
+                    time.sleep(0.2)
+                check(os.path.exists(path), f'no Alkemo.log downloaded: {os.listdir(downloads)}')
+                with open(path, 'rb') as f:
+                    downloaded = f.read()
+                check(downloaded == LOG + expected.encode('cp1250'), f'the downloaded log: {downloaded!r}')
+            finally:
+                browser.click(*CALCULATOR_MENU)  # back to the calculator, where the steps after begin
+
+        @step
         def works_offline_once_loaded():
             # The service worker has kept the whole site once it is active.
             check(browser.page.evaluate('navigator.serviceWorker.ready.then(r => !!r.active)', await_promise=True),

@@ -382,6 +382,35 @@ def main():
             check(browser.clipboard() == '1,007940', f'H gave {browser.clipboard()!r}')
 
         @step
+        def the_about_window_links_open_in_a_new_tab():
+            # What the program asks of the browser, taken before it leaves the page.
+            browser.page.evaluate('window.opened = []; window.open = (url, target) => { '
+                                  'window.opened.push([url, target]); return null; }; 0')
+            browser.click(*ABOUT_MENU)
+            browser.wait_for_dialog(' About Aplication')
+            shot = browser.screenshot('about')
+            mask = Image.new('1', shot.size)
+            mask.putdata([pixel == ABOUT_BACK for pixel in shot.getdata()])
+            box = mask.getbbox()
+            check(box is not None, 'no about window in the page')
+            left, top, right, bottom = box
+            # The links in twips at 100 %: the web page's at 440, 1870, the e-mail's at 265, 2070;
+            # below the frame the line of the source, centred, its address the right half.
+            browser.click(left + 29 + 60, top + 125 + 6)
+            browser.click(left + 18 + 60, top + 138 + 6)
+            browser.click((left + right) // 2 + 40, bottom - 14)
+            opened = browser.page.evaluate('window.opened')
+            check(len(opened) == 3, f'the links opened {opened}')
+            check(opened[0] == ['https://alkemo.example.org/', '_blank'], f'the web page: {opened[0]}')
+            mail = urllib.parse.unquote(opened[1][0])
+            check(mail.startswith('mailto:autori@alkemo.example.org?subject=Alkemo vz. ')
+                  and mail.endswith('&body=https://alkemo.example.org/') and opened[1][1] == '_blank',
+                  f'the e-mail: {opened[1]}')
+            check(opened[2] == ['https://alkemo.example.org/zdroj/', '_blank'], f'the source: {opened[2]}')
+            browser.key('Escape', 'Escape', virtual_key=0x1B)
+            browser.wait_for_dialog('')
+
+        @step
         def the_log_downloads_as_kept():
             browser.page.evaluate(f"localStorage.setItem('alkemo:/Alkemo.log', '{base64.b64encode(LOG).decode()}')")
             browser.open(reload=True)

@@ -178,6 +178,23 @@ class Browser:
         if not self.page.wait_for(f'window.alkemoDialog === {json.dumps(caption)}', timeout=10):
             raise Failure(f'{caption!r} is not open: the page shows {self.page.evaluate("window.alkemoDialog")!r}')
 
+    def download_log(self, folder):
+        """The bytes of Alkemo.log as "Stáhnout log", the last item of "Nastavení", downloads it
+        into a folder emptied first (an earlier run's file would answer for it)."""
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+        self.page.send('Browser.setDownloadBehavior', behavior='allow', downloadPath=folder)
+        self.click(*OPTIONS_MENU)
+        self.key('ArrowUp', 'ArrowUp', virtual_key=0x26)
+        self.key('Enter', 'Enter', '\r', 0x0D)
+        path = os.path.join(folder, 'Alkemo.log')
+        end = time.monotonic() + 10
+        while not os.path.exists(path) and time.monotonic() < end:
+            time.sleep(0.2)
+        check(os.path.exists(path), f'no Alkemo.log downloaded: {os.listdir(folder)}')
+        with open(path, 'rb') as f:
+            return f.read()
+
     def clipboard(self):
         return self.page.evaluate('navigator.clipboard.readText()', await_promise=True)
 
@@ -414,19 +431,7 @@ def main():
         def the_log_downloads_as_kept():
             browser.page.evaluate(f"localStorage.setItem('alkemo:/Alkemo.log', '{base64.b64encode(LOG).decode()}')")
             browser.open(reload=True)
-            downloads = os.path.join(work, 'downloads')
-            os.makedirs(downloads, exist_ok=True)
-            browser.page.send('Browser.setDownloadBehavior', behavior='allow', downloadPath=downloads)
-            browser.click(*OPTIONS_MENU)
-            browser.key('ArrowUp', 'ArrowUp', virtual_key=0x26)  # the menu's last item, "Stáhnout log"
-            browser.key('Enter', 'Enter', '\r', 0x0D)
-            path = os.path.join(downloads, 'Alkemo.log')
-            end = time.monotonic() + 10
-            while not os.path.exists(path) and time.monotonic() < end:
-                time.sleep(0.2)
-            check(os.path.exists(path), f'no Alkemo.log downloaded: {os.listdir(downloads)}')
-            with open(path, 'rb') as f:
-                downloaded = f.read()
+            downloaded = browser.download_log(os.path.join(work, 'downloads'))
             check(downloaded == LOG, f'the downloaded log: {downloaded!r}')
 
         @step
@@ -451,7 +456,7 @@ def main():
                 browser.wait_for_dialog('Upozornění')
                 browser.key('Enter', 'Enter', '\r', 0x0D)
                 browser.wait_for_dialog('')
-                browser.click(*QUESTION_COUNT)
+                # The box closed, the keys go on into the count, where the program put the focus.
                 browser.key('End', 'End', virtual_key=0x23)
                 for _ in range(3):
                     browser.key('Backspace', 'Backspace', virtual_key=0x08)
@@ -485,19 +490,7 @@ def main():
                 expected = record_line(stamp, score, seconds, percent, 3, right, wrong)
                 check(record == expected, f'the record {record!r}, as the desktop writes it {expected!r}')
                 # "Stáhnout log" hands over the same bytes.
-                downloads = os.path.join(work, 'downloads-run')
-                os.makedirs(downloads, exist_ok=True)
-                browser.page.send('Browser.setDownloadBehavior', behavior='allow', downloadPath=downloads)
-                browser.click(*OPTIONS_MENU)
-                browser.key('ArrowUp', 'ArrowUp', virtual_key=0x26)
-                browser.key('Enter', 'Enter', '\r', 0x0D)
-                path = os.path.join(downloads, 'Alkemo.log')
-                end = time.monotonic() + 10
-                while not os.path.exists(path) and time.monotonic() < end:
-                    time.sleep(0.2)
-                check(os.path.exists(path), f'no Alkemo.log downloaded: {os.listdir(downloads)}')
-                with open(path, 'rb') as f:
-                    downloaded = f.read()
+                downloaded = browser.download_log(os.path.join(work, 'downloads-run'))
                 check(downloaded == LOG + expected.encode('cp1250'), f'the downloaded log: {downloaded!r}')
             finally:
                 browser.click(*CALCULATOR_MENU)  # back to the calculator, where the steps after begin

@@ -1,10 +1,17 @@
-// Tells the page which dialog is open over the window: window.alkemoDialog holds the caption of
-// the modal dialog shown (a message box, a colour or font chooser, the about window), "" while
-// there is none, and the page gets the event "alkemo-dialog" at each change. The page sees the
-// program only as the picture on its canvas; the tests read what is open from here.
+// The dialogs in the page. Qt 6.4's web platform gives the keys back to no window once a dialog
+// has closed, so that after a message box or a chooser nothing typed would arrive until a click:
+// the window the dialog opened over is made the active one again, as a desktop's window manager
+// does, and the focus is where the program put it ("Počet musí být číslo!" leaves it in the
+// position test's count).
+//
+// The page also learns which dialog is open over the window: window.alkemoDialog holds the
+// caption of the modal dialog shown (a message box, a colour or font chooser, the about window),
+// "" while there is none, and the page gets the event "alkemo-dialog" at each change. The page
+// sees the program only as the picture on its canvas; the tests read what is open from here.
 #include <QApplication>
 #include <QByteArray>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <emscripten.h>
@@ -34,7 +41,13 @@ protected:
 private:
     void tell()
     {
-        const QWidget *modal = QApplication::activeModalWidget();
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal && m_under && m_under->isVisible() && QApplication::activeWindow() != m_under)
+            m_under->activateWindow();
+        if (modal && modal->parentWidget())
+            m_under = modal->parentWidget()->window();
+        else if (!modal)
+            m_under = nullptr;
         const QByteArray caption = modal ? modal->windowTitle().toUtf8() : QByteArray();
         if (caption == m_told)
             return;
@@ -42,6 +55,7 @@ private:
         alkemo_tell_dialog(caption.constData());
     }
 
+    QPointer<QWidget> m_under; // the window under the dialog open
     QByteArray m_told;
 };
 

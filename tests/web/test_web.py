@@ -6,12 +6,15 @@ start. Exits 77 (skipped) without a site or Chromium, unless CI=true, where that
 import argparse
 import base64
 import io
+import json
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
+import urllib.parse
 
 from PIL import Image, ImageChops, ImageFilter
 
@@ -31,10 +34,30 @@ PHONE = (360, 740)  # a phone held upright, in CSS pixels: narrower than the win
 
 
 OPTIONS_MENU = (450, 9)  # "Nastavení" on the menu bar at 100 %
+TEST_MENU = (398, 9)  # "Test"
+ABOUT_MENU = (520, 9)  # "O autorovi"
+CALCULATOR_MENU = (300, 9)  # "Mr"
+QUESTION_COUNT = (245, 44)  # the position test's box of the number of questions
+ABOUT_BACK = (255, 255, 192)  # the about window's background
 # Two records of a position test in Alkemo.log as the desktop writes them: Windows-1250, CR LF.
 LOG = ('12.12.26 10:02:03    Skóre: 9,92    čas: 123 sec.  86,6 % správně    (Počet: 30 , Dobře:26, Špatně:4)\r\n'
        '13.12.26 8:15:40     Skóre: 10      čas: 95 sec.   100 % správně     (Počet: 30 , Dobře:30, Špatně:0)\r\n'
        ).encode('cp1250')
+
+
+def record_line(stamp, score, seconds, percent, count, right, wrong):
+    """A position test's record in the log as the desktop writes it: its fields one after another,
+    blanks up to the column stops 22, 37, 51 and 70; a number with a blank before and after it,
+    the decimal comma, no trailing zeros."""
+    def number(value):
+        return ' ' + f'{value:.1f}'.rstrip('0').rstrip('.').replace('.', ',') + ' '
+
+    text = stamp
+    for column, field in ((22, 'Skóre: ' + score), (37, 'čas:' + number(seconds) + 'sec.'),
+                          (51, number(percent) + '% správně'),
+                          (70, f'(Počet:{number(count)}, Dobře:{right}, Špatně:{wrong})')):
+        text += ' ' * (column - 1 - len(text)) + field
+    return text + '\r\n'
 
 
 def cell_centre(column, period):
@@ -149,6 +172,28 @@ class Browser:
         self.page.send('Input.dispatchKeyEvent', type='keyUp', code=code, key=key, windowsVirtualKeyCode=virtual_key,
                        modifiers=modifiers)
         time.sleep(0.15)
+
+    def wait_for_dialog(self, caption):
+        """Waits until the dialog of that caption is the one open over the window ('' for none)."""
+        if not self.page.wait_for(f'window.alkemoDialog === {json.dumps(caption)}', timeout=10):
+            raise Failure(f'{caption!r} is not open: the page shows {self.page.evaluate("window.alkemoDialog")!r}')
+
+    def download_log(self, folder):
+        """The bytes of Alkemo.log as "Stáhnout log", the last item of "Nastavení", downloads it
+        into a folder emptied first (an earlier run's file would answer for it)."""
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+        self.page.send('Browser.setDownloadBehavior', behavior='allow', downloadPath=folder)
+        self.click(*OPTIONS_MENU)
+        self.key('ArrowUp', 'ArrowUp', virtual_key=0x26)
+        self.key('Enter', 'Enter', '\r', 0x0D)
+        path = os.path.join(folder, 'Alkemo.log')
+        end = time.monotonic() + 10
+        while not os.path.exists(path) and time.monotonic() < end:
+            time.sleep(0.2)
+        check(os.path.exists(path), f'no Alkemo.log downloaded: {os.listdir(folder)}')
+        with open(path, 'rb') as f:
+            return f.read()
 
     def clipboard(self):
         return self.page.evaluate('navigator.clipboard.readText()', await_promise=True)
@@ -331,23 +376,124 @@ def main():
                 time.sleep(1.5)
 
         @step
+        def dialogs_open_in_the_page_and_close_again():
+            # Qt's Czech colour and font choosers from "Nastavení" (Barvy → Políčko pozadí, Písmo),
+            # and the about window; each closes with Escape and leaves the page running.
+            browser.wait_for_dialog('')
+            for keys, caption in ((('ArrowDown', 'ArrowDown', 'ArrowRight'), 'Vybrat barvu'),
+                                  (('ArrowDown',), 'Vybrat písmo'), ((), ' About Aplication')):
+                browser.click(*(OPTIONS_MENU if keys else ABOUT_MENU))
+                for key in keys:
+                    browser.key(key, key, virtual_key={'ArrowDown': 0x28, 'ArrowRight': 0x27}[key])
+                if keys:
+                    browser.key('Enter', 'Enter', '\r', 0x0D)
+                browser.wait_for_dialog(caption)
+                browser.screenshot('dialog-' + caption.strip().replace(' ', '-'))
+                browser.key('Escape', 'Escape', virtual_key=0x1B)
+                browser.wait_for_dialog('')
+            time.sleep(0.5)
+            settings = b'Stav: Mr\r\nSkupiny: IUPAC\r\nPrvky: 118\r\n'
+            compare_with_desktop(browser.screenshot('dialogs-closed'),
+                                 desktop_snapshot(args.alkemo, work, 'class-link', settings), 'after the dialogs')
+            browser.click(*cell_centre(1, 1))  # the page still answers: hydrogen into the calculator
+            check(browser.clipboard() == '1,007940', f'H gave {browser.clipboard()!r}')
+
+        @step
+        def the_about_window_links_open_in_a_new_tab():
+            # What the program asks of the browser, taken before it leaves the page.
+            browser.page.evaluate('window.opened = []; window.open = (url, target) => { '
+                                  'window.opened.push([url, target]); return null; }; 0')
+            browser.click(*ABOUT_MENU)
+            browser.wait_for_dialog(' About Aplication')
+            shot = browser.screenshot('about')
+            mask = Image.new('1', shot.size)
+            mask.putdata([pixel == ABOUT_BACK for pixel in shot.getdata()])
+            box = mask.getbbox()
+            check(box is not None, 'no about window in the page')
+            left, top, right, bottom = box
+            # The links in twips at 100 %: the web page's at 440, 1870, the e-mail's at 265, 2070;
+            # below the frame the line of the source, centred, its address the right half.
+            browser.click(left + 29 + 60, top + 125 + 6)
+            browser.click(left + 18 + 60, top + 138 + 6)
+            browser.click((left + right) // 2 + 40, bottom - 14)
+            opened = browser.page.evaluate('window.opened')
+            check(len(opened) == 3, f'the links opened {opened}')
+            check(opened[0] == ['https://alkemo.example.org/', '_blank'], f'the web page: {opened[0]}')
+            mail = urllib.parse.unquote(opened[1][0])
+            check(mail.startswith('mailto:autori@alkemo.example.org?subject=Alkemo vz. ')
+                  and mail.endswith('&body=https://alkemo.example.org/') and opened[1][1] == '_blank',
+                  f'the e-mail: {opened[1]}')
+            check(opened[2] == ['https://alkemo.example.org/zdroj/', '_blank'], f'the source: {opened[2]}')
+            browser.key('Escape', 'Escape', virtual_key=0x1B)
+            browser.wait_for_dialog('')
+
+        @step
         def the_log_downloads_as_kept():
             browser.page.evaluate(f"localStorage.setItem('alkemo:/Alkemo.log', '{base64.b64encode(LOG).decode()}')")
             browser.open(reload=True)
-            downloads = os.path.join(work, 'downloads')
-            os.makedirs(downloads, exist_ok=True)
-            browser.page.send('Browser.setDownloadBehavior', behavior='allow', downloadPath=downloads)
-            browser.click(*OPTIONS_MENU)
-            browser.key('ArrowUp', 'ArrowUp', virtual_key=0x26)  # the menu's last item, "Stáhnout log"
-            browser.key('Enter', 'Enter', '\r', 0x0D)
-            path = os.path.join(downloads, 'Alkemo.log')
-            end = time.monotonic() + 10
-            while not os.path.exists(path) and time.monotonic() < end:
-                time.sleep(0.2)
-            check(os.path.exists(path), f'no Alkemo.log downloaded: {os.listdir(downloads)}')
-            with open(path, 'rb') as f:
-                downloaded = f.read()
+            downloaded = browser.download_log(os.path.join(work, 'downloads'))
             check(downloaded == LOG, f'the downloaded log: {downloaded!r}')
+
+        @step
+        def a_position_test_run_is_logged_and_downloaded():
+            # Logging on ("Nastavení" → "Log testu"), the position test started from "Test".
+            browser.click(*OPTIONS_MENU)
+            for _ in range(3):
+                browser.key('ArrowDown', 'ArrowDown', virtual_key=0x28)
+            browser.key('Enter', 'Enter', '\r', 0x0D)
+            browser.click(*TEST_MENU)
+            browser.key('ArrowDown', 'ArrowDown', virtual_key=0x28)
+            browser.key('Enter', 'Enter', '\r', 0x0D)
+            time.sleep(0.5)
+            try:
+                # A count that is no number is said in a message box; then a run of three questions.
+                browser.click(*QUESTION_COUNT)
+                browser.key('End', 'End', virtual_key=0x23)
+                for _ in range(3):
+                    browser.key('Backspace', 'Backspace', virtual_key=0x08)
+                browser.key('KeyX', 'x', 'x', 0x58)
+                browser.click(*cell_centre(1, 4))
+                browser.wait_for_dialog('Upozornění')
+                browser.key('Enter', 'Enter', '\r', 0x0D)
+                browser.wait_for_dialog('')
+                # The box closed, the keys go on into the count, where the program put the focus.
+                browser.key('End', 'End', virtual_key=0x23)
+                for _ in range(3):
+                    browser.key('Backspace', 'Backspace', virtual_key=0x08)
+                browser.key('Digit3', '3', '3', 0x33)
+                # Each answer a cell still hidden (neither revealed nor left out), so that no answer
+                # is refused.
+                answered = 0
+                for column, period in ((1, 4), (2, 4), (3, 4), (4, 4), (1, 5), (2, 5), (3, 5)):
+                    if answered == 3:
+                        break
+                    if browser.screenshot('run').getpixel(cell_fill_point(column, period)) == CELL:
+                        browser.click(*cell_centre(column, period))
+                        answered += 1
+                check(answered == 3, 'fewer than three hidden cells to answer with')
+                browser.wait_for_dialog('Výsledek')
+                browser.screenshot('result')
+                browser.key('Enter', 'Enter', '\r', 0x0D)
+                browser.wait_for_dialog('')
+                time.sleep(0.5)
+                stored = browser.stored_file('Alkemo.log')
+                check(stored is not None and stored.startswith(LOG), f'Alkemo.log in the browser: {stored!r}')
+                record = stored[len(LOG):].decode('cp1250')
+                found = re.fullmatch(r'(\d{1,2}\.\d{1,2}\.\d{2} \d{1,2}:\d{2}:\d{2}) +Skóre: \S+ +čas: (\d+) sec\. .*'
+                                     r'Dobře:(\d), Špatně:(\d)\)\r\n', record)
+                check(found, f'the record: {record!r}')
+                stamp, seconds, right, wrong = found[1], int(found[2]), int(found[3]), int(found[4])
+                check(right + wrong == 3 and seconds < 60, f'the record: {record!r}')
+                # The score and the share right worked out by hand from the run's own numbers.
+                score = f'{(seconds + 5 * wrong ** 1.5) / 3 ** 1.5 * 10:.2f}'.replace('.', ',')
+                percent = int(right / 3 * 1000) / 10
+                expected = record_line(stamp, score, seconds, percent, 3, right, wrong)
+                check(record == expected, f'the record {record!r}, as the desktop writes it {expected!r}')
+                # "Stáhnout log" hands over the same bytes.
+                downloaded = browser.download_log(os.path.join(work, 'downloads-run'))
+                check(downloaded == LOG + expected.encode('cp1250'), f'the downloaded log: {downloaded!r}')
+            finally:
+                browser.click(*CALCULATOR_MENU)  # back to the calculator, where the steps after begin
 
         @step
         def works_offline_once_loaded():

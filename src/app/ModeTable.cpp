@@ -25,7 +25,6 @@ namespace {
 
 constexpr ActiveTest Marker = ActiveTest::Marker;
 constexpr ActiveTest Item = ActiveTest::MenuItem;
-using T = ModeTrait;
 
 } // namespace
 
@@ -44,7 +43,7 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .endings = {{Mode::PositionTest, Marker}, {Mode::MolarMass, Marker}, {Mode::Configuration, Marker},
                       {Mode::IdentificationTest, Marker}, {Mode::Properties, Item}, {Mode::Oxidation, Item}},
           .guard = nullptr,
-          .traits = T::HeaderMarks | T::SelectionBlink | T::HoverClearsKeypad | T::ArrowKeysSelect | T::SelectionTakesFocus,
+          .conduct = {.headerMarks = true, .selectionBlinks = true, .hoverClearsKeypad = true, .arrowKeysSelect = true, .selectionTakesFocus = true},
           .spokenName = QT_TRANSLATE_NOOP("Modes", "Názvy prvků"),
           .spokenKeys = QT_TRANSLATE_NOOP("Modes", "napište značku prvku nebo použijte šipky; údaje o prvku čte popis jeho políčka")},
          [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
@@ -62,7 +61,7 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .endings = {{Mode::PositionTest, Marker}, {Mode::MolarMass, Marker}, {Mode::Names, Marker},
                       {Mode::IdentificationTest, Marker}, {Mode::Oxidation, Item}, {Mode::Properties, Item}},
           .guard = nullptr,
-          .traits = T::HeaderMarks | T::SelectionBlink | T::ArrowKeysSelect | T::SelectionTakesFocus,
+          .conduct = {.headerMarks = true, .selectionBlinks = true, .arrowKeysSelect = true, .selectionTakesFocus = true},
           .spokenName = QT_TRANSLATE_NOOP("Modes", "Elektronová konfigurace"),
           .spokenKeys = QT_TRANSLATE_NOOP("Modes", "napište značku prvku nebo použijte šipky; konfiguraci čte popis políčka prvku")},
          [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
@@ -80,7 +79,7 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .endings = {{Mode::IdentificationTest, Item}, {Mode::PositionTest, Item}, {Mode::Names, Item},
                       {Mode::Configuration, Item}, {Mode::MolarMass, Item}, {Mode::Properties, Item}},
           .guard = nullptr,
-          .traits = T::HeaderMarks | T::SelectionBlink | T::SelectionTakesFocus,
+          .conduct = {.headerMarks = true, .selectionBlinks = true, .selectionTakesFocus = true},
           .spokenName = QT_TRANSLATE_NOOP("Modes", "Oxidační čísla"),
           .spokenKeys = QT_TRANSLATE_NOOP("Modes", "napište značku prvku, nebo Tabulátorem do tabulky, šipkami po prvcích a Enter; Tabulátorem k tlačítkům oxidačních čísel")},
          [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
@@ -98,7 +97,7 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .endings = {{Mode::PositionTest, Marker}, {Mode::Names, Marker}, {Mode::Configuration, Marker},
                       {Mode::IdentificationTest, Marker}, {Mode::Oxidation, Item}, {Mode::Properties, Item}},
           .guard = nullptr,
-          .traits = T::HoverClearsKeypad | T::NoKeySearch | T::KeepsClipboardBox | T::DoubleClickIsClick,
+          .conduct = {.hoverClearsKeypad = true, .typingSearches = false, .keepsClipboardBox = true, .doubleClickIsClick = true},
           .spokenName = QT_TRANSLATE_NOOP("Modes", "Výpočet molární hmotnosti"),
           .spokenKeys = QT_TRANSLATE_NOOP("Modes", "Tabulátorem do tabulky, šipkami po prvcích, Enter přidá prvek do vzorce; číslice, hvězdička, mezera a Backspace mění vzorec; Tabulátorem ke klávesnici se závorkami")},
          [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
@@ -116,7 +115,7 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .endings = {{Mode::IdentificationTest, Item}, {Mode::PositionTest, Item}, {Mode::Names, Item},
                       {Mode::Configuration, Item}, {Mode::MolarMass, Item}, {Mode::Oxidation, Item}},
           .guard = nullptr,
-          .traits = T::TimerSurvivesHover,
+          .conduct = {.hoverKeepsTimer = true},
           .spokenName = QT_TRANSLATE_NOOP("Modes", "Vlastnosti prvků"),
           .spokenKeys = QT_TRANSLATE_NOOP("Modes", "Tabulátorem k přepínačům vlastností a do tabulky, šipkami po prvcích; vlastnost čte popis políčka")},
          [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
@@ -134,7 +133,7 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .endings = {{Mode::Names, Marker}, {Mode::Configuration, Marker}, {Mode::MolarMass, Marker},
                       {Mode::IdentificationTest, Marker}, {Mode::Oxidation, Item}, {Mode::Properties, Item}},
           .guard = nullptr,
-          .traits = {},
+          .conduct = {},
           .spokenName = QT_TRANSLATE_NOOP("Modes", "Test umístění v tabulce"),
           .spokenKeys = QT_TRANSLATE_NOOP("Modes", "Tabulátorem do tabulky, šipkami na místo hledaného prvku a Enter")},
          [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
@@ -155,7 +154,7 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
                       {Mode::PositionTest, Marker}, {Mode::Oxidation, Item}, {Mode::Properties, Item}},
           .guard = "CT_obr",
           .guardSpoken = QT_TRANSLATE_NOOP("Modes", "Režim nelze přepnout, dokud se ukazuje televize. Nejprve spusťte hru klávesou Enter, pak lze přepnout režim"),
-          .traits = T::BackgroundKeepsMarks,
+          .conduct = {.backgroundKeepsMarks = true},
           .spokenName = QT_TRANSLATE_NOOP("Modes", "Hodina pravdy"),
           .spokenKeys = QT_TRANSLATE_NOOP("Modes", "Enter spustí hru; napište název a značku prvku, pak Tabulátorem do tabulky, šipkami na jeho místo a Enter")},
          [](UnitParts &p) -> std::unique_ptr<ModeUnit> {

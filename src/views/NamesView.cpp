@@ -131,7 +131,7 @@ void NamesView::copyBox(int index)
     const bool empty = copied.isEmpty();
     const bool clipboardBox = index == 8;
     if (empty != clipboardBox) {
-        if (!host.activeModeHas(ModeTrait::KeepsClipboardBox)) {
+        if (!host.activeConduct().keepsClipboardBox) {
             systemClipboard()->clear();
             ui.Text[8]->clear();
             ui.Frame->hide();

@@ -59,12 +59,12 @@ void HoverMarks::unmark(int index)
 void HoverMarks::clear()
 {
     const ColourRoles &colours = m_host.colours();
-    if (!m_host.activeModeHas(ModeTrait::TimerSurvivesHover))
+    if (!m_host.activeConduct().hoverKeepsTimer)
         m_host.timer().stop();
     for (int i = 1; i <= m_host.elementCount(); ++i)
         if (m_host.cell(i)->backColor() == colours.BgrT)
             m_host.cell(i)->setBackColor(colours.BgrS);
-    if (m_host.activeModeHas(ModeTrait::HoverClearsKeypad))
+    if (m_host.activeConduct().hoverClearsKeypad)
         for (Button *key : m_keypad)
             if (key->backColor() == colours.BgrT)
                 key->setBackColor(colours.BgrS);
@@ -81,7 +81,7 @@ void HoverMarks::forgetCellsAfter(int last)
 // The header marks work only in the modes that show them and while no question is pending.
 bool HoverMarks::headerMarksAllowed() const
 {
-    return m_host.activeModeHas(ModeTrait::HeaderMarks) && m_host.questions().pending == 0;
+    return m_host.activeConduct().headerMarks && m_host.questions().pending == 0;
 }
 
 void HoverMarks::periodHovered(int p)
@@ -147,7 +147,7 @@ void HoverMarks::backgroundHovered()
 {
     m_marked = QStringLiteral(" ");
     m_hoverCell = 0;
-    if (!m_host.activeModeHas(ModeTrait::BackgroundKeepsMarks))
+    if (!m_host.activeConduct().backgroundKeepsMarks)
         clear();
 }
 
@@ -173,7 +173,7 @@ void HoverMarks::blinkSelection()
 {
     const ColourRoles &colours = m_host.colours();
     Label *hover = m_host.cell(m_hoverCell);
-    if (!hover || !m_host.activeModeHas(ModeTrait::SelectionBlink) || hover->backColor() == colours.BgrA
+    if (!hover || !m_host.activeConduct().selectionBlinks || hover->backColor() == colours.BgrA
         || (hover->backColor() != colours.BgrS && hover->backColor() != colours.BgrT))
         return;
     m_host.blinkStep([&](bool lit) { hover->setBackColor(lit ? colours.BgrT : colours.BgrS); });

@@ -18,7 +18,7 @@ void KeySearch::hideDisplay()
 
 void KeySearch::typed(QChar typed)
 {
-    if (m_host.activeModeHas(ModeTrait::NoKeySearch) || m_host.questions().pending != 0)
+    if (!m_host.activeConduct().typingSearches || m_host.questions().pending != 0)
         return;
     const char16_t c = typed.unicode();
     if (c < u'0' || c > u'z') {

@@ -345,7 +345,7 @@ void MainWindow::showElement(int index)
 // take no double clicks on cells.
 void MainWindow::cellDoubleClicked(int index)
 {
-    if (activeModeHas(ModeTrait::DoubleClickIsClick))
+    if (activeConduct().doubleClickIsClick)
         showElement(index);
 }
 
@@ -429,9 +429,9 @@ bool MainWindow::logEnabled() const
     return m_logItem->isChecked();
 }
 
-bool MainWindow::activeModeHas(ModeTrait trait) const
+const TableConduct &MainWindow::activeConduct() const
 {
-    return m_modes->activeModeHas(trait);
+    return m_modes->activeConduct();
 }
 
 TickTimer &MainWindow::timer()

@@ -120,7 +120,7 @@ public:
     void announce(const QString &text) override;
     QString spokenPlace(int number) const override;
     bool logEnabled() const override;
-    bool activeModeHas(ModeTrait trait) const override;
+    const TableConduct &activeConduct() const override;
     TickTimer &timer() override;
     int timerPhase() const override;
     void setTimerPhase(int phase) override;

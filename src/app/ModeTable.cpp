@@ -10,6 +10,7 @@
 #include "views/NamesView.h"
 #include "views/OxidationView.h"
 #include "views/PropertiesView.h"
+#include "window/ControlNames.h"
 #include "window/MainWindow.h"
 
 namespace app {
@@ -37,7 +38,7 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .item = "mnuNazvy",
           .caption = QT_TRANSLATE_NOOP("Menu", "&Názvy prvků"),
           .menu = nullptr,
-          .marker = "Czech",
+          .marker = ctl::Czech,
           .unitShowsMarker = false,
           .disables = {},
           .endings = {{Mode::PositionTest, Marker}, {Mode::MolarMass, Marker}, {Mode::Configuration, Marker},
@@ -55,7 +56,7 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .item = "mnuEln",
           .caption = QT_TRANSLATE_NOOP("Menu", "&Elektronová konfigurace"),
           .menu = nullptr,
-          .marker = "NazevCfg",
+          .marker = ctl::NazevCfg,
           .unitShowsMarker = false,
           .disables = {},
           .endings = {{Mode::PositionTest, Marker}, {Mode::MolarMass, Marker}, {Mode::Names, Marker},
@@ -91,7 +92,7 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .item = "mnuMr",
           .caption = QT_TRANSLATE_NOOP("Menu", "&Mr"),
           .menu = nullptr,
-          .marker = "Vzorec",
+          .marker = ctl::Vzorec,
           .unitShowsMarker = false,
           .disables = {},
           .endings = {{Mode::PositionTest, Marker}, {Mode::Names, Marker}, {Mode::Configuration, Marker},
@@ -127,7 +128,7 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .item = "mnuPoz",
           .caption = QT_TRANSLATE_NOOP("Menu", "umístění v tabulce"),
           .menu = "mnuTest",
-          .marker = "TestP",
+          .marker = ctl::TestP,
           .unitShowsMarker = false,
           .disables = {"mnuBarvy0"},
           .endings = {{Mode::Names, Marker}, {Mode::Configuration, Marker}, {Mode::MolarMass, Marker},
@@ -147,12 +148,12 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .item = "mnuCT",
           .caption = QT_TRANSLATE_NOOP("Menu", "hodina pravdy (ČT)"),
           .menu = "mnuTest",
-          .marker = "CT_Ar",
+          .marker = ctl::CT_Ar,
           .unitShowsMarker = true,
           .disables = {"mnuBarvy0"},
           .endings = {{Mode::Names, Marker}, {Mode::Configuration, Marker}, {Mode::MolarMass, Marker},
                       {Mode::PositionTest, Marker}, {Mode::Oxidation, Item}, {Mode::Properties, Item}},
-          .guard = "CT_obr",
+          .guard = ctl::CT_obr,
           .guardSpoken = QT_TRANSLATE_NOOP("Modes", "Režim nelze přepnout, dokud se ukazuje televize. Nejprve spusťte hru klávesou Enter, pak lze přepnout režim"),
           .conduct = {.backgroundKeepsMarks = true},
           .spokenName = QT_TRANSLATE_NOOP("Modes", "Hodina pravdy"),

@@ -4,6 +4,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/FormBuilder.h"
 #include "toolkit/TickTimer.h"
+#include "window/ControlNames.h"
 #include "window/GroupNumbering.h"
 #include "window/ModeHost.h"
 #include "window/TableGeometry.h"
@@ -16,16 +17,16 @@ HoverMarks::HoverMarks(ModeHost &host, const GroupNumbering &numbering, const la
         connect(control->events(), &ControlEvents::mouseMoved, this, handler);
     };
     for (int p = 1; p <= 7; ++p)
-        onMove(form.get<Label>("Perioda", p), [this, p] { periodHovered(p); });
+        onMove(form.get(ctl::Perioda, p), [this, p] { periodHovered(p); });
     for (int k = 1; k <= 18; ++k)
-        onMove(form.get<Label>("Skupina", k), [this, k] { groupHovered(k); });
+        onMove(form.get(ctl::Skupina, k), [this, k] { groupHovered(k); });
     // The lanthanoids and the actinoids, each under the label of its series.
-    onMove(form.get<Label>("Popis1"), [this] { seriesHovered(QStringLiteral("Lanthanoidy"), 57, 58, 71); });
-    onMove(form.get<Label>("Popis2"), [this] { seriesHovered(QStringLiteral("Aktinoidy"), 89, 90, 103); });
-    form.fill(m_keypad, "Zn", 0, 14);
+    onMove(form.get(ctl::Popis1), [this] { seriesHovered(QStringLiteral("Lanthanoidy"), 57, 58, 71); });
+    onMove(form.get(ctl::Popis2), [this] { seriesHovered(QStringLiteral("Aktinoidy"), 89, 90, 103); });
+    form.fill(m_keypad, ctl::Zn, 0, 14);
     for (int k = 0; k <= 14; ++k)
         onMove(m_keypad[size_t(k)], [this, k] { keyHovered(k); });
-    onMove(form.get<Label>("AboutBox"), [this] { creditHovered(); });
+    onMove(form.get(ctl::AboutBox), [this] { creditHovered(); });
     // The window's background: between the controls, and beyond the table when maximised.
     for (ClientArea *background : backgrounds) {
         onMove(background, [this] { backgroundHovered(); });

@@ -62,6 +62,11 @@ public:
     {
         return m_form.find<T>(name, index);
     }
+    template <typename T>
+    T *control(layout::ControlId<T> id, int index = -1) const
+    {
+        return m_form.find(id, index);
+    }
     QWidget *client() const;
 
     Services &services() { return m_services; }

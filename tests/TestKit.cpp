@@ -177,15 +177,15 @@ WindowUi lookUp(MainWindow &w)
     ui.CT_obr = named(w, ctl::CT_obr);
     all(w, ui.Atom, ctl::Atom, 0, 6);
     ui.CT_Timer = &w.timer();
-    for (auto [item, name] : std::initializer_list<std::pair<QAction **, const char *>>{
-             {&ui.mnuTest, "mnuTest"},         {&ui.mnuOptions, "mnuOptions"},   {&ui.mnuPismo, "mnuPismo"},
-             {&ui.mnuBarvy0, "mnuBarvy0"},     {&ui.mnuBarvyBgr, "mnuBarvyBgr"}, {&ui.mnuBarvyClick, "mnuBarvyClick"},
-             {&ui.mnuBarvyTemp, "mnuBarvyTemp"}, {&ui.mnuBarvy, "mnuBarvy"},     {&ui.mnuBarvaZn, "mnuBarvaZn"},
-             {&ui.mnuBarvaP, "mnuBarvaP"},     {&ui.mnuLog, "mnuLog"},           {&ui.mnuLogClear, "mnuLogClear"},
-             {&ui.mnuGr, "mnuGr"},             {&ui.mnuIUPAC, "mnuIUPAC"},       {&ui.mnuIUPAC_old, "mnuIUPAC_old"},
-             {&ui.mnuCAS, "mnuCAS"},           {&ui.mnuZoom, "mnuZoom"},         {&ui.mnuPrvky, "mnuPrvky"},
-             {&ui.mnuList, "mnuList"},         {&ui.mnuAutor, "mnuAutor"}})
-        *item = named<QAction>(w, QLatin1String(name));
+    for (auto [item, name] : std::initializer_list<std::pair<QAction **, ctl::MenuItemId>>{
+             {&ui.mnuTest, ctl::mnuTest},         {&ui.mnuOptions, ctl::mnuOptions},   {&ui.mnuPismo, ctl::mnuPismo},
+             {&ui.mnuBarvy0, ctl::mnuBarvy0},     {&ui.mnuBarvyBgr, ctl::mnuBarvyBgr}, {&ui.mnuBarvyClick, ctl::mnuBarvyClick},
+             {&ui.mnuBarvyTemp, ctl::mnuBarvyTemp}, {&ui.mnuBarvy, ctl::mnuBarvy},     {&ui.mnuBarvaZn, ctl::mnuBarvaZn},
+             {&ui.mnuBarvaP, ctl::mnuBarvaP},     {&ui.mnuLog, ctl::mnuLog},           {&ui.mnuLogClear, ctl::mnuLogClear},
+             {&ui.mnuGr, ctl::mnuGr},             {&ui.mnuIUPAC, ctl::mnuIUPAC},       {&ui.mnuIUPAC_old, ctl::mnuIUPAC_old},
+             {&ui.mnuCAS, ctl::mnuCAS},           {&ui.mnuZoom, ctl::mnuZoom},         {&ui.mnuPrvky, ctl::mnuPrvky},
+             {&ui.mnuList, ctl::mnuList},         {&ui.mnuAutor, ctl::mnuAutor}})
+        *item = named<QAction>(w, QLatin1String(name.name));
     return ui;
 }
 

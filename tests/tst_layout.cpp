@@ -100,6 +100,24 @@ private slots:
                      row.name);
     }
 
+    // Every menu item's handle names an item of the menu bar, and every item the menu bar has
+    // is named by a handle, apart from the window sizes' items, which their part names by size.
+    void menuHandlesNameItems()
+    {
+        WindowFixture fx;
+        const QMenuBar *bar = fx.window().menuBar();
+        for (const ctl::MenuItemId &id : ctl::kAllItems)
+            QVERIFY2(bar->findChild<QAction *>(QLatin1String(id.name)), id.name);
+        for (const QAction *item : bar->findChildren<QAction *>()) {
+            const QString name = item->objectName();
+            if (name.isEmpty() || (name.startsWith(QLatin1String("mnuZoom")) && name != QLatin1String("mnuZoom")))
+                continue;
+            QVERIFY2(std::any_of(ctl::kAllItems.begin(), ctl::kAllItems.end(),
+                                 [&](const ctl::MenuItemId &id) { return name == QLatin1String(id.name); }),
+                     qPrintable(name));
+        }
+    }
+
     void looksAndTooltips()
     {
         WindowFixture fx;

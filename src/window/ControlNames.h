@@ -70,10 +70,54 @@ inline constexpr ControlId<Label> CT_stop{"CT_stop"};
 
 // Every handle above, for the test that finds each in the layout rows as its kind.
 inline constexpr auto kAll = std::to_array<layout::AnyControlId>({
-    Z,      Perioda, Skupina, Popis1,  Popis2,  AboutBox, Blank,    Czech,    Latin,  English,   German,
-    Text,   Data,    Frame,   NazevCfg, Pr,     Konf,     Konfig,   Ox,       lblOx,  Vzorec,    Zn,
-    MrCl,   btnVl,   lblVl,   TestP,   Pocet,   PocetPr,  chbLant,  chbAct,   Dobre,  Spatne,    CT_nazev,
-    CT_znacka, CT_Ar, CT_err, CT_obr,  Atom,    CT_stop,
+    Z, Perioda, Skupina, Popis1, Popis2, AboutBox, Blank, Czech, Latin, English, German, Text, Data,
+    Frame, NazevCfg, Pr, Konf, Konfig, Ox, lblOx, Vzorec, Zn, MrCl, btnVl, lblVl, TestP, Pocet,
+    PocetPr, chbLant, chbAct, Dobre, Spatne, CT_nazev, CT_znacka, CT_Ar, CT_err, CT_obr, Atom,
+    CT_stop,
+});
+
+// The menu items by their object names, each written here once: the menu's rows, the modes'
+// items, the group schemes' items and the tests name them through these handles.
+struct MenuItemId {
+    const char *name;
+    constexpr operator const char *() const { return name; }
+};
+
+// The window's own items (window/Menu.cpp) and the schemes' items (window/GroupNumbering.cpp).
+inline constexpr MenuItemId mnuTest{"mnuTest"};
+inline constexpr MenuItemId mnuOptions{"mnuOptions"};
+inline constexpr MenuItemId mnuPismo{"mnuPismo"};
+inline constexpr MenuItemId mnuBarvy0{"mnuBarvy0"};
+inline constexpr MenuItemId mnuBarvyBgr{"mnuBarvyBgr"};
+inline constexpr MenuItemId mnuBarvyClick{"mnuBarvyClick"};
+inline constexpr MenuItemId mnuBarvyTemp{"mnuBarvyTemp"};
+inline constexpr MenuItemId mnuBarvy{"mnuBarvy"};
+inline constexpr MenuItemId mnuBarvaZn{"mnuBarvaZn"};
+inline constexpr MenuItemId mnuBarvaP{"mnuBarvaP"};
+inline constexpr MenuItemId mnuLog{"mnuLog"};
+inline constexpr MenuItemId mnuLogClear{"mnuLogClear"};
+inline constexpr MenuItemId mnuGr{"mnuGr"};
+inline constexpr MenuItemId mnuZoom{"mnuZoom"};
+inline constexpr MenuItemId mnuPrvky{"mnuPrvky"};
+inline constexpr MenuItemId mnuList{"mnuList"};
+inline constexpr MenuItemId mnuAutor{"mnuAutor"};
+inline constexpr MenuItemId mnuIUPAC{"mnuIUPAC"};
+inline constexpr MenuItemId mnuIUPAC_old{"mnuIUPAC_old"};
+inline constexpr MenuItemId mnuCAS{"mnuCAS"};
+// The modes' items (app/ModeTable.cpp).
+inline constexpr MenuItemId mnuNazvy{"mnuNazvy"};
+inline constexpr MenuItemId mnuEln{"mnuEln"};
+inline constexpr MenuItemId mnuOx{"mnuOx"};
+inline constexpr MenuItemId mnuMr{"mnuMr"};
+inline constexpr MenuItemId mnuVl{"mnuVl"};
+inline constexpr MenuItemId mnuPoz{"mnuPoz"};
+inline constexpr MenuItemId mnuCT{"mnuCT"};
+
+// Every menu item handle, for the test that finds each in the menu bar.
+inline constexpr auto kAllItems = std::to_array<MenuItemId>({
+    mnuTest, mnuOptions, mnuPismo, mnuBarvy0, mnuBarvyBgr, mnuBarvyClick, mnuBarvyTemp, mnuBarvy,
+    mnuBarvaZn, mnuBarvaP, mnuLog, mnuLogClear, mnuGr, mnuZoom, mnuPrvky, mnuList, mnuAutor,
+    mnuIUPAC, mnuIUPAC_old, mnuCAS, mnuNazvy, mnuEln, mnuOx, mnuMr, mnuVl, mnuPoz, mnuCT,
 });
 
 } // namespace ctl

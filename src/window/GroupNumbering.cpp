@@ -27,9 +27,9 @@ void GroupNumbering::fillMenu(QMenu *menu)
         const char *caption;
     };
     static const Item kItems[] = {
-        {groups::Scheme::IUPAC, "mnuIUPAC", QT_TRANSLATE_NOOP("Menu", "IUPAC")},
-        {groups::Scheme::IUPACOld, "mnuIUPAC_old", QT_TRANSLATE_NOOP("Menu", "IUPAC starý")},
-        {groups::Scheme::CAS, "mnuCAS", QT_TRANSLATE_NOOP("Menu", "CAS")},
+        {groups::Scheme::IUPAC, ctl::mnuIUPAC, QT_TRANSLATE_NOOP("Menu", "IUPAC")},
+        {groups::Scheme::IUPACOld, ctl::mnuIUPAC_old, QT_TRANSLATE_NOOP("Menu", "IUPAC starý")},
+        {groups::Scheme::CAS, ctl::mnuCAS, QT_TRANSLATE_NOOP("Menu", "CAS")},
     };
     // Exclusive: choosing an item unchecks the others, and choosing the checked one keeps it.
     m_group = new QActionGroup(menu);

@@ -126,8 +126,8 @@ MainWindow::MainWindow(std::vector<ModeRow> modes, Services services, QWidget *p
             m_cells[size_t(n)]->spokenTextsMayHaveChanged();
     });
     menu::build(*this);
-    m_logItem = menuBar()->findChild<QAction *>(QStringLiteral("mnuLog"));
-    m_elementsItem = menuBar()->findChild<QAction *>(QStringLiteral("mnuPrvky"));
+    m_logItem = menuBar()->findChild<QAction *>(QString::fromLatin1(ctl::mnuLog.name));
+    m_elementsItem = menuBar()->findChild<QAction *>(QString::fromLatin1(ctl::mnuPrvky.name));
 
     // A tick: the selection blink, then the active mode's step.
     connect(m_timer.get(), &SharedTimer::ticked, this, [this] {

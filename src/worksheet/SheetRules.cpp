@@ -5,13 +5,10 @@
 #include <numeric>
 
 #include "data/PrvkyData.h"
+#include "quiz/rules/QuestionPool.h"
 
 namespace worksheet {
 namespace {
-
-// The position test's series, as its boxes name them.
-constexpr int kFirstLanthanoid = 58, kLastLanthanoid = 71;
-constexpr int kFirstActinoid = 90; // the actinoid box reaches to the last element
 
 constexpr int kMaxCodeLength = 8;
 
@@ -19,14 +16,12 @@ constexpr int kMaxCodeLength = 8;
 
 std::vector<int> positionTestPool(int elementCount, bool lanthanoids, bool actinoids)
 {
+    // The position test's own pool, so that a sheet asks what the test on screen would.
+    const QuestionPool rule{.last = elementCount, .lanthanoids = lanthanoids, .actinoids = actinoids};
     std::vector<int> pool;
-    for (int n = 1; n <= elementCount; ++n) {
-        if (n >= kFirstLanthanoid && n <= kLastLanthanoid && !lanthanoids)
-            continue;
-        if (n >= kFirstActinoid && !actinoids)
-            continue;
-        pool.push_back(n);
-    }
+    for (int n = 1; n <= elementCount; ++n)
+        if (!rule.leftOut(n))
+            pool.push_back(n);
     return pool;
 }
 

@@ -11,7 +11,7 @@
 #include <emscripten.h>
 
 #include "app/web/WindowShown.h"
-#include "quiz/Results.h"
+#include "quiz/rules/Results.h"
 #include "window/ControlNames.h"
 
 namespace {

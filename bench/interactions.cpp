@@ -19,6 +19,7 @@
 #include "app/App.h"
 #include "data/PrvkyData.h"
 #include "core/SettingsFile.h"
+#include "window/ControlNames.h"
 #include "window/MainWindow.h"
 #include "window/ModeController.h"
 
@@ -77,12 +78,12 @@ public:
         std::vector<Label *> cells;
         for (int i = 1; i <= w.elementCount(); ++i)
             if (!m_quick || i % 40 == 1)
-                cells.push_back(w.control<Label>("Z", i));
+                cells.push_back(w.control(ctl::Z, i));
         std::vector<Button *> numbers, colourings;
         for (int k = 0; k <= 11; ++k)
-            numbers.push_back(w.control<Button>("Ox", k));
+            numbers.push_back(w.control(ctl::Ox, k));
         for (int k = 0; k <= 2; ++k)
-            colourings.push_back(w.control<Button>("btnVl", k));
+            colourings.push_back(w.control(ctl::btnVl, k));
 
         chooseMode(Mode::Names);
         for (Label *cell : cells)
@@ -104,7 +105,7 @@ public:
             for (Button *colouring : colourings)
                 measure("properties: colour the table", [&] { click(colouring); });
             for (int k = 5; k <= 9; ++k) {
-                Label *period = w.control<Label>("lblVl", k);
+                Label *period = w.control(ctl::lblVl, k);
                 measure("properties: click a period", [&] { click(period); });
             }
         }

@@ -11,6 +11,7 @@
 #include "core/Translations.h"
 #include "FormulaScript.h"
 #include "data/PrvkyData.h"
+#include "window/ControlNames.h"
 
 namespace {
 
@@ -118,66 +119,73 @@ T *named(MainWindow &w, const char *name, int index = -1)
     return named<T>(w, index >= 0 ? QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index) : QLatin1String(name));
 }
 
+// A control by its handle, found by the object name the handle gives it, as --click finds it.
+template <typename T>
+T *named(MainWindow &w, layout::ControlId<T> id, int index = -1)
+{
+    return named<T>(w, id.name, index);
+}
+
 template <typename T, size_t N>
-void all(MainWindow &w, std::array<T *, N> &out, const char *name, int first, int last)
+void all(MainWindow &w, std::array<T *, N> &out, layout::ControlId<T> id, int first, int last)
 {
     for (int i = first; i <= last; ++i)
-        out[size_t(i)] = named<T>(w, name, i);
+        out[size_t(i)] = named(w, id, i);
 }
 
 WindowUi lookUp(MainWindow &w)
 {
     WindowUi ui;
     for (int n = 0; n <= w.elementCount(); ++n)
-        ui.Z.push_back(named<Label>(w, "Z", n));
-    all(w, ui.Perioda, "Perioda", 1, 7);
-    all(w, ui.Skupina, "Skupina", 1, 18);
-    ui.Popis1 = named<Label>(w, "Popis1");
-    ui.Popis2 = named<Label>(w, "Popis2");
-    ui.AboutBox = named<Label>(w, "AboutBox");
-    ui.Blank = named<TextBox>(w, "Blank");
-    ui.Czech = named<Label>(w, "Czech");
-    ui.Latin = named<Label>(w, "Latin");
-    ui.English = named<Label>(w, "English");
-    ui.German = named<Label>(w, "German");
-    all(w, ui.Text, "Text", 1, 8);
-    all(w, ui.Data, "Data", 1, 3);
-    ui.Frame = named<FrameBox>(w, "Frame");
-    ui.NazevCfg = named<Label>(w, "NazevCfg");
-    ui.Pr = named<Label>(w, "Pr");
-    all(w, ui.Konf, "Konf", 1, 20);
-    all(w, ui.Konfig, "Konfig", 1, 10);
-    all(w, ui.Ox, "Ox", 0, 11);
-    ui.lblOx = named<Label>(w, "lblOx");
-    ui.Vzorec = named<Label>(w, "Vzorec");
-    all(w, ui.Zn, "Zn", 0, 14);
-    ui.MrCl = named<Button>(w, "MrCl");
-    all(w, ui.btnVl, "btnVl", 0, 2);
-    all(w, ui.lblVl, "lblVl", 0, 9);
-    ui.TestP = named<Label>(w, "TestP");
-    ui.Pocet = named<Label>(w, "Pocet");
-    ui.PocetPr = named<TextBox>(w, "PocetPr");
-    ui.chbLant = named<CheckBox>(w, "chbLant");
-    ui.chbAct = named<CheckBox>(w, "chbAct");
-    ui.Dobre = named<Label>(w, "Dobre");
-    ui.Spatne = named<Label>(w, "Spatne");
-    ui.CT_nazev = named<TextBox>(w, "CT_nazev");
-    ui.CT_znacka = named<TextBox>(w, "CT_znacka");
-    ui.CT_Ar = named<Label>(w, "CT_Ar");
-    ui.CT_err = named<Label>(w, "CT_err");
-    ui.CT_stop = named<Label>(w, "CT_stop");
-    ui.CT_obr = named<Label>(w, "CT_obr");
-    all(w, ui.Atom, "Atom", 0, 6);
+        ui.Z.push_back(named(w, ctl::Z, n));
+    all(w, ui.Perioda, ctl::Perioda, 1, 7);
+    all(w, ui.Skupina, ctl::Skupina, 1, 18);
+    ui.Popis1 = named(w, ctl::Popis1);
+    ui.Popis2 = named(w, ctl::Popis2);
+    ui.AboutBox = named(w, ctl::AboutBox);
+    ui.Blank = named(w, ctl::Blank);
+    ui.Czech = named(w, ctl::Czech);
+    ui.Latin = named(w, ctl::Latin);
+    ui.English = named(w, ctl::English);
+    ui.German = named(w, ctl::German);
+    all(w, ui.Text, ctl::Text, 1, 8);
+    all(w, ui.Data, ctl::Data, 1, 3);
+    ui.Frame = named(w, ctl::Frame);
+    ui.NazevCfg = named(w, ctl::NazevCfg);
+    ui.Pr = named(w, ctl::Pr);
+    all(w, ui.Konf, ctl::Konf, 1, 20);
+    all(w, ui.Konfig, ctl::Konfig, 1, 10);
+    all(w, ui.Ox, ctl::Ox, 0, 11);
+    ui.lblOx = named(w, ctl::lblOx);
+    ui.Vzorec = named(w, ctl::Vzorec);
+    all(w, ui.Zn, ctl::Zn, 0, 14);
+    ui.MrCl = named(w, ctl::MrCl);
+    all(w, ui.btnVl, ctl::btnVl, 0, 2);
+    all(w, ui.lblVl, ctl::lblVl, 0, 9);
+    ui.TestP = named(w, ctl::TestP);
+    ui.Pocet = named(w, ctl::Pocet);
+    ui.PocetPr = named(w, ctl::PocetPr);
+    ui.chbLant = named(w, ctl::chbLant);
+    ui.chbAct = named(w, ctl::chbAct);
+    ui.Dobre = named(w, ctl::Dobre);
+    ui.Spatne = named(w, ctl::Spatne);
+    ui.CT_nazev = named(w, ctl::CT_nazev);
+    ui.CT_znacka = named(w, ctl::CT_znacka);
+    ui.CT_Ar = named(w, ctl::CT_Ar);
+    ui.CT_err = named(w, ctl::CT_err);
+    ui.CT_stop = named(w, ctl::CT_stop);
+    ui.CT_obr = named(w, ctl::CT_obr);
+    all(w, ui.Atom, ctl::Atom, 0, 6);
     ui.CT_Timer = &w.timer();
-    for (auto [item, name] : std::initializer_list<std::pair<QAction **, const char *>>{
-             {&ui.mnuTest, "mnuTest"},         {&ui.mnuOptions, "mnuOptions"},   {&ui.mnuPismo, "mnuPismo"},
-             {&ui.mnuBarvy0, "mnuBarvy0"},     {&ui.mnuBarvyBgr, "mnuBarvyBgr"}, {&ui.mnuBarvyClick, "mnuBarvyClick"},
-             {&ui.mnuBarvyTemp, "mnuBarvyTemp"}, {&ui.mnuBarvy, "mnuBarvy"},     {&ui.mnuBarvaZn, "mnuBarvaZn"},
-             {&ui.mnuBarvaP, "mnuBarvaP"},     {&ui.mnuLog, "mnuLog"},           {&ui.mnuLogClear, "mnuLogClear"},
-             {&ui.mnuGr, "mnuGr"},             {&ui.mnuIUPAC, "mnuIUPAC"},       {&ui.mnuIUPAC_old, "mnuIUPAC_old"},
-             {&ui.mnuCAS, "mnuCAS"},           {&ui.mnuZoom, "mnuZoom"},         {&ui.mnuPrvky, "mnuPrvky"},
-             {&ui.mnuList, "mnuList"},         {&ui.mnuAutor, "mnuAutor"}})
-        *item = named<QAction>(w, QLatin1String(name));
+    for (auto [item, name] : std::initializer_list<std::pair<QAction **, ctl::MenuItemId>>{
+             {&ui.mnuTest, ctl::mnuTest},         {&ui.mnuOptions, ctl::mnuOptions},   {&ui.mnuPismo, ctl::mnuPismo},
+             {&ui.mnuBarvy0, ctl::mnuBarvy0},     {&ui.mnuBarvyBgr, ctl::mnuBarvyBgr}, {&ui.mnuBarvyClick, ctl::mnuBarvyClick},
+             {&ui.mnuBarvyTemp, ctl::mnuBarvyTemp}, {&ui.mnuBarvy, ctl::mnuBarvy},     {&ui.mnuBarvaZn, ctl::mnuBarvaZn},
+             {&ui.mnuBarvaP, ctl::mnuBarvaP},     {&ui.mnuLog, ctl::mnuLog},           {&ui.mnuLogClear, ctl::mnuLogClear},
+             {&ui.mnuGr, ctl::mnuGr},             {&ui.mnuIUPAC, ctl::mnuIUPAC},       {&ui.mnuIUPAC_old, ctl::mnuIUPAC_old},
+             {&ui.mnuCAS, ctl::mnuCAS},           {&ui.mnuZoom, ctl::mnuZoom},         {&ui.mnuPrvky, ctl::mnuPrvky},
+             {&ui.mnuList, ctl::mnuList},         {&ui.mnuAutor, ctl::mnuAutor}})
+        *item = named<QAction>(w, QLatin1String(name.name));
     return ui;
 }
 
@@ -299,7 +307,7 @@ QList<int> cellsWithBack(MainWindow &w, OleColor colour)
 {
     QList<int> out;
     for (int i = 1; i <= w.elementCount(); ++i)
-        if (named<Label>(w, "Z", i)->backColor() == colour)
+        if (named(w, ctl::Z, i)->backColor() == colour)
             out << i;
     return out;
 }

@@ -4,8 +4,11 @@
 #include <QScreen>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 
 #include "TestKit.h"
+#include "window/ControlNames.h"
+#include "window/Layout.h"
 
 // The window as designed: cells and headers where the twips put them, tooltips, the menu tree.
 class LayoutTest : public QObject
@@ -64,11 +67,55 @@ private slots:
     {
         WindowFixture fx;
         MainWindow &w = fx.window();
-        QCOMPARE(w.control<Label>("Z", 11), ui(w).Z[11]);
-        QCOMPARE(w.control<TextBox>("PocetPr"), ui(w).PocetPr);
-        QCOMPARE(w.control<Button>("Ox", 0), ui(w).Ox[0]);
-        QCOMPARE(w.control<Label>("PocetPr"), nullptr); // a text box, not a label
-        QCOMPARE(w.control<Label>("Z", 110), nullptr);
+        QCOMPARE(w.control(ctl::Z, 11), ui(w).Z[11]);
+        QCOMPARE(w.control(ctl::PocetPr), ui(w).PocetPr);
+        QCOMPARE(w.control(ctl::Ox, 0), ui(w).Ox[0]);
+        QCOMPARE(w.control<Label>(ctl::PocetPr.name), nullptr); // a text box, not a label
+        QCOMPARE(w.control(ctl::Z, 110), nullptr);
+    }
+
+    // Every control's handle names rows of the table, each of the kind the handle finds it as,
+    // and every row of the table, the 118 elements' cells and the credit line's places included,
+    // is named by a handle.
+    void handlesNameRows()
+    {
+        std::vector<layout::ControlSpec> rows = layout::mainWindow();
+        for (const layout::ControlSpec &row : layout::cellsAfterMeitnerium())
+            rows.push_back(row);
+        rows.push_back(layout::creditLine(109));
+        rows.push_back(layout::creditLine(118));
+        auto same = [](const char *a, const char *b) { return qstrcmp(a, b) == 0; };
+        for (const layout::AnyControlId &id : ctl::kAll) {
+            int named = 0;
+            for (const layout::ControlSpec &row : rows)
+                if (same(row.name, id.name)) {
+                    ++named;
+                    QVERIFY2(row.kind == id.kind, id.name);
+                }
+            QVERIFY2(named > 0, id.name);
+        }
+        for (const layout::ControlSpec &row : rows)
+            QVERIFY2(std::any_of(ctl::kAll.begin(), ctl::kAll.end(),
+                                 [&](const layout::AnyControlId &id) { return same(row.name, id.name); }),
+                     row.name);
+    }
+
+    // Every menu item's handle names an item of the menu bar, and every item the menu bar has
+    // is named by a handle, apart from the window sizes' items, which their part names by size.
+    void menuHandlesNameItems()
+    {
+        WindowFixture fx;
+        const QMenuBar *bar = fx.window().menuBar();
+        for (const ctl::MenuItemId &id : ctl::kAllItems)
+            QVERIFY2(bar->findChild<QAction *>(QLatin1String(id.name)), id.name);
+        for (const QAction *item : bar->findChildren<QAction *>()) {
+            const QString name = item->objectName();
+            if (name.isEmpty() || (name.startsWith(QLatin1String("mnuZoom")) && name != QLatin1String("mnuZoom")))
+                continue;
+            QVERIFY2(std::any_of(ctl::kAllItems.begin(), ctl::kAllItems.end(),
+                                 [&](const ctl::MenuItemId &id) { return name == QLatin1String(id.name); }),
+                     qPrintable(name));
+        }
     }
 
     void looksAndTooltips()

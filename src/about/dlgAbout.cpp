@@ -41,33 +41,47 @@ constexpr int kClientWidth = 4605;
 constexpr int kClientHeight = 2520;
 constexpr int kAnimationInterval = 90; // ms between two frames of the atom
 
+// The about window's controls, each name written once: its row and the dialog's look-up name it
+// through its handle.
+namespace ctl {
+using layout::ControlId;
+constexpr ControlId<FrameBox> Frame{"Frame"};
+constexpr ControlId<Label> Info{"Info"};
+constexpr ControlId<Label> Status{"Status"};
+constexpr ControlId<Label> AuthorName{"AuthorName"};
+constexpr ControlId<TextBox> URL{"URL"};
+constexpr ControlId<TextBox> Email{"Email"};
+constexpr ControlId<Label> Atom{"Atom"};
+constexpr ControlId<Button> BlankA{"BlankA"};
+} // namespace ctl
+
 std::vector<layout::ControlSpec> aboutRows()
 {
     using layout::Align;
     using layout::Cursor;
     using layout::Kind;
     std::vector<layout::ControlSpec> rows;
-    rows.push_back({.name = "Frame", .kind = Kind::Frame, .left = 165, .top = 120, .width = 4200, .height = 2250,
+    rows.push_back({.name = ctl::Frame, .kind = Kind::Frame, .left = 165, .top = 120, .width = 4200, .height = 2250,
                     .back = about::kBackColour, .fore = 0x000080, .size = 9.75, .bold = true, .visible = true});
-    rows.push_back({.name = "Info", .left = 240, .top = 300, .width = 2850, .height = 600,
+    rows.push_back({.name = ctl::Info, .left = 240, .top = 300, .width = 2850, .height = 600,
                     .back = about::kBackColour, .visible = true});
-    rows.push_back({.name = "Status", .left = 230, .top = 940, .width = 3700, .height = 240,
+    rows.push_back({.name = ctl::Status, .left = 230, .top = 940, .width = 3700, .height = 240,
                     .back = about::kBackColour, .align = Align::Center, .visible = true});
-    rows.push_back({.name = "AuthorName", .left = 240, .top = 1340, .width = 3495, .height = 405,
+    rows.push_back({.name = ctl::AuthorName, .left = 240, .top = 1340, .width = 3495, .height = 405,
                     .transparent = true, .visible = true});
-    rows.push_back({.name = "URL", .kind = Kind::TextBox, .left = 440, .top = 1870, .width = 3500, .height = 195,
+    rows.push_back({.name = ctl::URL, .kind = Kind::TextBox, .left = 440, .top = 1870, .width = 3500, .height = 195,
                     .back = about::kBackColour, .fore = about::kLinkColour, .cursor = Cursor::Hand,
                     .visible = true, .spoken = QT_TRANSLATE_NOOP("dlgAbout", "Webová stránka programu")});
     // The e-mail line sits right below the web line and is as wide: the boxes must neither cover
     // each other nor cut the address short.
-    rows.push_back({.name = "Email", .kind = Kind::TextBox, .left = 265, .top = 2070, .width = 3500, .height = 195,
+    rows.push_back({.name = ctl::Email, .kind = Kind::TextBox, .left = 265, .top = 2070, .width = 3500, .height = 195,
                     .tip = QT_TRANSLATE_NOOP("dlgAbout", " Send Email to Author "), .back = about::kBackColour,
                     .fore = about::kLinkColour, .cursor = Cursor::Hand, .visible = true,
                     .spoken = QT_TRANSLATE_NOOP("dlgAbout", "E-mail autorům")});
     for (int k = 1; k <= 7; ++k)
-        rows.push_back({.name = "Atom", .index = k, .left = 3480, .top = 300, .width = 495, .height = 435,
+        rows.push_back({.name = ctl::Atom, .index = k, .left = 3480, .top = 300, .width = 495, .height = 435,
                         .transparent = true, .picture = pictures::kAtomFrames[k - 1]});
-    rows.push_back({.name = "BlankA", .kind = Kind::Button, .left = -240, .top = -240, .width = 75, .height = 195,
+    rows.push_back({.name = ctl::BlankA, .kind = Kind::Button, .left = -240, .top = -240, .width = 75, .height = 195,
                     .caption = "BlankA", .visible = true,
                     .captionAsIs = true, // off the window: never seen, but it has the focus
                     .spoken = QT_TRANSLATE_NOOP("dlgAbout", "O programu Alkemo")});
@@ -124,14 +138,14 @@ dlgAbout::dlgAbout(Dialogs &dialogs, QWidget *parent, int zoom) : MouseEvents<QD
     setAutoFillBackground(true);
 
     const layout::Form form = layout::build(this, aboutRows(), "dlgAbout", zoom);
-    Frame = form.get<FrameBox>("Frame");
-    Info = form.get<Label>("Info");
-    Status = form.get<Label>("Status");
-    AuthorName = form.get<Label>("AuthorName");
-    URL = form.get<TextBox>("URL");
-    Email = form.get<TextBox>("Email");
-    form.fill(Atom, "Atom", 1, 7);
-    BlankA = form.get<Button>("BlankA");
+    Frame = form.get(ctl::Frame);
+    Info = form.get(ctl::Info);
+    Status = form.get(ctl::Status);
+    AuthorName = form.get(ctl::AuthorName);
+    URL = form.get(ctl::URL);
+    Email = form.get(ctl::Email);
+    form.fill(Atom, ctl::Atom, 1, 7);
+    BlankA = form.get(ctl::BlankA);
     // A screen reader reads the window's name and where the keys lead, not an off-screen button.
     accessible::readAs(BlankA, QAccessible::Grouping);
     BlankA->setAccessibleDescription(tr("Tabulátorem k odkazům na webovou stránku a e-mail, Esc zavře okno"));

@@ -12,6 +12,7 @@
 #include "views/NamesView.h"
 #include "views/OxidationView.h"
 #include "views/PropertiesView.h"
+#include "window/ControlNames.h"
 #include "window/GroupNumbering.h"
 #include "window/MainWindow.h"
 #include "window/ModeController.h"
@@ -46,10 +47,10 @@ WorksheetStart worksheetStart(MainWindow &w)
     worksheet::Request &r = start.request;
     r.scheme = w.groupNumbering().shown();
     r.elementCount = w.allElementsShown() ? catalogue::kKnownElements : catalogue::kDesignedElements;
-    r.lanthanoids = w.control<CheckBox>("chbLant")->value() == 1;
-    r.actinoids = w.control<CheckBox>("chbAct")->value() == 1;
+    r.lanthanoids = w.control(ctl::chbLant)->value() == 1;
+    r.actinoids = w.control(ctl::chbAct)->value() == 1;
     // Without a legend the cells' colours are a test's or a mark's, not a colouring.
-    for (int k = 0; Label *legend = w.control<Label>("lblVl", k); ++k)
+    for (int k = 0; Label *legend = w.control(ctl::lblVl, k); ++k)
         if (!legend->isHidden())
             start.colouring.legend.push_back({legend->caption().trimmed(), olecolor::toQColor(legend->backColor())});
     if (!start.colouring.legend.empty())

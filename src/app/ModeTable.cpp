@@ -10,6 +10,7 @@
 #include "views/NamesView.h"
 #include "views/OxidationView.h"
 #include "views/PropertiesView.h"
+#include "window/ControlNames.h"
 #include "window/MainWindow.h"
 
 namespace app {
@@ -25,7 +26,6 @@ namespace {
 
 constexpr ActiveTest Marker = ActiveTest::Marker;
 constexpr ActiveTest Item = ActiveTest::MenuItem;
-using T = ModeTrait;
 
 } // namespace
 
@@ -35,16 +35,16 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
     static const std::array<ModeTableRow, kAllModes.size()> kModes = {{
         {Mode::Names,
          {.stav = "Nazvy",
-          .item = "mnuNazvy",
+          .item = ctl::mnuNazvy,
           .caption = QT_TRANSLATE_NOOP("Menu", "&Názvy prvků"),
           .menu = nullptr,
-          .marker = "Czech",
+          .marker = ctl::Czech,
           .unitShowsMarker = false,
           .disables = {},
           .endings = {{Mode::PositionTest, Marker}, {Mode::MolarMass, Marker}, {Mode::Configuration, Marker},
                       {Mode::IdentificationTest, Marker}, {Mode::Properties, Item}, {Mode::Oxidation, Item}},
           .guard = nullptr,
-          .traits = T::HeaderMarks | T::SelectionBlink | T::HoverClearsKeypad | T::ArrowKeysSelect | T::SelectionTakesFocus,
+          .conduct = {.headerMarks = true, .selectionBlinks = true, .hoverClearsKeypad = true, .arrowKeysSelect = true, .selectionTakesFocus = true},
           .spokenName = QT_TRANSLATE_NOOP("Modes", "Názvy prvků"),
           .spokenKeys = QT_TRANSLATE_NOOP("Modes", "napište značku prvku nebo použijte šipky; údaje o prvku čte popis jeho políčka")},
          [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
@@ -53,16 +53,16 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
 
         {Mode::Configuration,
          {.stav = "Eln",
-          .item = "mnuEln",
+          .item = ctl::mnuEln,
           .caption = QT_TRANSLATE_NOOP("Menu", "&Elektronová konfigurace"),
           .menu = nullptr,
-          .marker = "NazevCfg",
+          .marker = ctl::NazevCfg,
           .unitShowsMarker = false,
           .disables = {},
           .endings = {{Mode::PositionTest, Marker}, {Mode::MolarMass, Marker}, {Mode::Names, Marker},
                       {Mode::IdentificationTest, Marker}, {Mode::Oxidation, Item}, {Mode::Properties, Item}},
           .guard = nullptr,
-          .traits = T::HeaderMarks | T::SelectionBlink | T::ArrowKeysSelect | T::SelectionTakesFocus,
+          .conduct = {.headerMarks = true, .selectionBlinks = true, .arrowKeysSelect = true, .selectionTakesFocus = true},
           .spokenName = QT_TRANSLATE_NOOP("Modes", "Elektronová konfigurace"),
           .spokenKeys = QT_TRANSLATE_NOOP("Modes", "napište značku prvku nebo použijte šipky; konfiguraci čte popis políčka prvku")},
          [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
@@ -71,7 +71,7 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
 
         {Mode::Oxidation,
          {.stav = "OxCisla",
-          .item = "mnuOx",
+          .item = ctl::mnuOx,
           .caption = QT_TRANSLATE_NOOP("Menu", "&Ox. čísla"),
           .menu = nullptr,
           .marker = nullptr,
@@ -80,7 +80,7 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
           .endings = {{Mode::IdentificationTest, Item}, {Mode::PositionTest, Item}, {Mode::Names, Item},
                       {Mode::Configuration, Item}, {Mode::MolarMass, Item}, {Mode::Properties, Item}},
           .guard = nullptr,
-          .traits = T::HeaderMarks | T::SelectionBlink | T::SelectionTakesFocus,
+          .conduct = {.headerMarks = true, .selectionBlinks = true, .selectionTakesFocus = true},
           .spokenName = QT_TRANSLATE_NOOP("Modes", "Oxidační čísla"),
           .spokenKeys = QT_TRANSLATE_NOOP("Modes", "napište značku prvku, nebo Tabulátorem do tabulky, šipkami po prvcích a Enter; Tabulátorem k tlačítkům oxidačních čísel")},
          [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
@@ -89,16 +89,16 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
 
         {Mode::MolarMass,
          {.stav = "Mr",
-          .item = "mnuMr",
+          .item = ctl::mnuMr,
           .caption = QT_TRANSLATE_NOOP("Menu", "&Mr"),
           .menu = nullptr,
-          .marker = "Vzorec",
+          .marker = ctl::Vzorec,
           .unitShowsMarker = false,
           .disables = {},
           .endings = {{Mode::PositionTest, Marker}, {Mode::Names, Marker}, {Mode::Configuration, Marker},
                       {Mode::IdentificationTest, Marker}, {Mode::Oxidation, Item}, {Mode::Properties, Item}},
           .guard = nullptr,
-          .traits = T::HoverClearsKeypad | T::NoKeySearch | T::KeepsClipboardBox | T::DoubleClickIsClick,
+          .conduct = {.hoverClearsKeypad = true, .typingSearches = false, .keepsClipboardBox = true, .doubleClickIsClick = true},
           .spokenName = QT_TRANSLATE_NOOP("Modes", "Výpočet molární hmotnosti"),
           .spokenKeys = QT_TRANSLATE_NOOP("Modes", "Tabulátorem do tabulky, šipkami po prvcích, Enter přidá prvek do vzorce; číslice, hvězdička, mezera a Backspace mění vzorec; Tabulátorem ke klávesnici se závorkami")},
          [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
@@ -107,16 +107,16 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
 
         {Mode::Properties,
          {.stav = "Vlastnosti",
-          .item = "mnuVl",
+          .item = ctl::mnuVl,
           .caption = QT_TRANSLATE_NOOP("Menu", "&Vlastnosti"),
           .menu = nullptr,
           .marker = nullptr,
           .unitShowsMarker = false,
-          .disables = {"mnuBarvyBgr"},
+          .disables = {ctl::mnuBarvyBgr},
           .endings = {{Mode::IdentificationTest, Item}, {Mode::PositionTest, Item}, {Mode::Names, Item},
                       {Mode::Configuration, Item}, {Mode::MolarMass, Item}, {Mode::Oxidation, Item}},
           .guard = nullptr,
-          .traits = T::TimerSurvivesHover,
+          .conduct = {.hoverKeepsTimer = true},
           .spokenName = QT_TRANSLATE_NOOP("Modes", "Vlastnosti prvků"),
           .spokenKeys = QT_TRANSLATE_NOOP("Modes", "Tabulátorem k přepínačům vlastností a do tabulky, šipkami po prvcích; vlastnost čte popis políčka")},
          [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
@@ -125,16 +125,16 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
 
         {Mode::PositionTest,
          {.stav = "Test Pozice",
-          .item = "mnuPoz",
+          .item = ctl::mnuPoz,
           .caption = QT_TRANSLATE_NOOP("Menu", "umístění v tabulce"),
-          .menu = "mnuTest",
-          .marker = "TestP",
+          .menu = ctl::mnuTest,
+          .marker = ctl::TestP,
           .unitShowsMarker = false,
-          .disables = {"mnuBarvy0"},
+          .disables = {ctl::mnuBarvy0},
           .endings = {{Mode::Names, Marker}, {Mode::Configuration, Marker}, {Mode::MolarMass, Marker},
                       {Mode::IdentificationTest, Marker}, {Mode::Oxidation, Item}, {Mode::Properties, Item}},
           .guard = nullptr,
-          .traits = {},
+          .conduct = {},
           .spokenName = QT_TRANSLATE_NOOP("Modes", "Test umístění v tabulce"),
           .spokenKeys = QT_TRANSLATE_NOOP("Modes", "Tabulátorem do tabulky, šipkami na místo hledaného prvku a Enter")},
          [](UnitParts &p) -> std::unique_ptr<ModeUnit> {
@@ -145,17 +145,17 @@ const std::array<ModeTableRow, kAllModes.size()> &modeTable()
         // no other mode starts.
         {Mode::IdentificationTest,
          {.stav = "Test ČT",
-          .item = "mnuCT",
+          .item = ctl::mnuCT,
           .caption = QT_TRANSLATE_NOOP("Menu", "hodina pravdy (ČT)"),
-          .menu = "mnuTest",
-          .marker = "CT_Ar",
+          .menu = ctl::mnuTest,
+          .marker = ctl::CT_Ar,
           .unitShowsMarker = true,
-          .disables = {"mnuBarvy0"},
+          .disables = {ctl::mnuBarvy0},
           .endings = {{Mode::Names, Marker}, {Mode::Configuration, Marker}, {Mode::MolarMass, Marker},
                       {Mode::PositionTest, Marker}, {Mode::Oxidation, Item}, {Mode::Properties, Item}},
-          .guard = "CT_obr",
+          .guard = ctl::CT_obr,
           .guardSpoken = QT_TRANSLATE_NOOP("Modes", "Režim nelze přepnout, dokud se ukazuje televize. Nejprve spusťte hru klávesou Enter, pak lze přepnout režim"),
-          .traits = T::BackgroundKeepsMarks,
+          .conduct = {.backgroundKeepsMarks = true},
           .spokenName = QT_TRANSLATE_NOOP("Modes", "Hodina pravdy"),
           .spokenKeys = QT_TRANSLATE_NOOP("Modes", "Enter spustí hru; napište název a značku prvku, pak Tabulátorem do tabulky, šipkami na jeho místo a Enter")},
          [](UnitParts &p) -> std::unique_ptr<ModeUnit> {

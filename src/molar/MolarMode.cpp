@@ -6,8 +6,9 @@
 
 #include "core/NumberText.h"
 #include "data/PrvkyData.h"
-#include "window/ModeHost.h"
 #include "toolkit/FormBuilder.h"
+#include "window/ControlNames.h"
+#include "window/ModeHost.h"
 
 namespace {
 
@@ -19,11 +20,11 @@ constexpr int kLongCaption = 36;
 MolarControls MolarControls::find(const layout::Form &form)
 {
     MolarControls ui;
-    ui.Vzorec = form.get<Label>("Vzorec");
-    form.fill(ui.Zn, "Zn", 0, 14);
-    ui.MrCl = form.get<Button>("MrCl");
-    ui.Text8 = form.get<TextBox>("Text", 8);
-    ui.Frame = form.get<FrameBox>("Frame");
+    ui.Vzorec = form.get(ctl::Vzorec);
+    form.fill(ui.Zn, ctl::Zn, 0, 14);
+    ui.MrCl = form.get(ctl::MrCl);
+    ui.Text8 = form.get(ctl::Text, 8);
+    ui.Frame = form.get(ctl::Frame);
     return ui;
 }
 

@@ -5,9 +5,10 @@
 #include "data/PrvkyData.h"
 #include "quiz/FocusOut.h"
 #include "quiz/QuizPanel.h"
-#include "toolkit/TickTimer.h"
-#include "window/ModeHost.h"
 #include "toolkit/FormBuilder.h"
+#include "toolkit/TickTimer.h"
+#include "window/ControlNames.h"
+#include "window/ModeHost.h"
 
 namespace {
 
@@ -18,13 +19,13 @@ const QString kCrLf = QStringLiteral("\r\n");
 IdentificationControls IdentificationControls::find(const layout::Form &form)
 {
     IdentificationControls ui;
-    ui.CT_nazev = form.get<TextBox>("CT_nazev");
-    ui.CT_znacka = form.get<TextBox>("CT_znacka");
-    ui.CT_Ar = form.get<Label>("CT_Ar");
-    ui.CT_err = form.get<Label>("CT_err");
-    ui.CT_stop = form.get<Label>("CT_stop");
-    ui.CT_obr = form.get<Label>("CT_obr");
-    form.fill(ui.Atom, "Atom", 0, 6);
+    ui.CT_nazev = form.get(ctl::CT_nazev);
+    ui.CT_znacka = form.get(ctl::CT_znacka);
+    ui.CT_Ar = form.get(ctl::CT_Ar);
+    ui.CT_err = form.get(ctl::CT_err);
+    ui.CT_stop = form.get(ctl::CT_stop);
+    ui.CT_obr = form.get(ctl::CT_obr);
+    form.fill(ui.Atom, ctl::Atom, 0, 6);
     ui.client = form.area();
     return ui;
 }

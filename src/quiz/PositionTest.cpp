@@ -4,11 +4,12 @@
 #include "quiz/QuizPanel.h"
 #include "quiz/rules/Results.h"
 #include "toolkit/FormBuilder.h"
+#include "window/ControlNames.h"
 #include "window/ModeHost.h"
 
 PositionControls PositionControls::find(const layout::Form &form)
 {
-    return {.TestP = form.get<Label>("TestP"), .Pocet = form.get<Label>("Pocet")};
+    return {.TestP = form.get(ctl::TestP), .Pocet = form.get(ctl::Pocet)};
 }
 
 PositionTest::PositionTest(ModeHost &host, const PositionControls &controls, std::shared_ptr<QuizPanel> quiz)

@@ -2,17 +2,18 @@
 
 #include "data/PrvkyData.h"
 #include "quiz/FocusOut.h"
+#include "toolkit/FormBuilder.h"
+#include "window/ControlNames.h"
 #include "window/ModeHost.h"
 #include "window/SpokenNames.h"
-#include "toolkit/FormBuilder.h"
 
 QuizControls QuizControls::find(const layout::Form &form)
 {
-    return {.Dobre = form.get<Label>("Dobre"),
-            .Spatne = form.get<Label>("Spatne"),
-            .chbLant = form.get<CheckBox>("chbLant"),
-            .chbAct = form.get<CheckBox>("chbAct"),
-            .PocetPr = form.get<TextBox>("PocetPr")};
+    return {.Dobre = form.get(ctl::Dobre),
+            .Spatne = form.get(ctl::Spatne),
+            .chbLant = form.get(ctl::chbLant),
+            .chbAct = form.get(ctl::chbAct),
+            .PocetPr = form.get(ctl::PocetPr)};
 }
 
 QuizPanel::QuizPanel(ModeHost &host, const QuizControls &controls) : host(host), ui(controls)

@@ -8,6 +8,11 @@
 #include "core/OleColor.h"
 
 class Control;
+class Button;
+class CheckBox;
+class FrameBox;
+class Label;
+class TextBox;
 class QWidget;
 
 // A form made from a table of rows, one row per control, positions in twips: the main window's
@@ -17,6 +22,34 @@ namespace layout {
 enum class Kind { Label, TextBox, Button, CheckBox, Frame };
 enum class Cursor { Default, Hand, About, Help };
 enum class Align { Left, Center, Right };
+
+// The kind of row each control class is made from.
+template <typename T> inline constexpr Kind kKindOf = Kind::Label;
+template <> inline constexpr Kind kKindOf<TextBox> = Kind::TextBox;
+template <> inline constexpr Kind kKindOf<Button> = Kind::Button;
+template <> inline constexpr Kind kKindOf<CheckBox> = Kind::CheckBox;
+template <> inline constexpr Kind kKindOf<FrameBox> = Kind::Frame;
+
+// A control, or a control array, of a table by its design name and the class it is made as. A
+// table declares one for each of its controls, the only place its name is written: its rows, the
+// parts that work with it and the tests all name it through this handle, so a misspelt name does
+// not compile and a control is always found as the class it is.
+template <typename T>
+struct ControlId {
+    const char *name;
+    static constexpr Kind kind = kKindOf<T>;
+    // A row, a mode's marker or a list of controls takes the handle where it takes a name.
+    constexpr operator const char *() const { return name; }
+};
+
+// A handle without its class, for a list of every handle of a table (what a test checks
+// against the rows).
+struct AnyControlId {
+    template <typename T>
+    constexpr AnyControlId(ControlId<T> id) : name(id.name), kind(id.kind) {}
+    const char *name;
+    Kind kind;
+};
 
 // The toolkit defaults a row leaves alone.
 inline constexpr OleColor kDefaultBack = 0x8000000F; // button face
@@ -78,6 +111,24 @@ public:
         T *found = find<T>(name, index);
         Q_ASSERT_X(found, "layout::Form", name);
         return found;
+    }
+    // The control of handle `id`, as the class it is made as.
+    template <typename T>
+    T *find(ControlId<T> id, int index = -1) const
+    {
+        return find<T>(id.name, index);
+    }
+    template <typename T>
+    T *get(ControlId<T> id, int index = -1) const
+    {
+        return get<T>(id.name, index);
+    }
+    // Members `first` to `last` of control array `id` into `out`, each at its index.
+    template <typename T, size_t N>
+    void fill(std::array<T *, N> &out, ControlId<T> id, int first, int last) const
+    {
+        for (int i = first; i <= last; ++i)
+            out[size_t(i)] = get(id, i);
     }
     // Members `first` to `last` of a control array into `out`, each at its index.
     template <typename T, size_t N>

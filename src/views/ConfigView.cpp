@@ -4,10 +4,11 @@
 
 #include "data/PrvkyData.h"
 #include "toolkit/Colours.h"
+#include "toolkit/FormBuilder.h"
 #include "views/ArrowKeys.h"
 #include "views/OrbitalArrows.h"
+#include "window/ControlNames.h"
 #include "window/ModeHost.h"
-#include "toolkit/FormBuilder.h"
 
 namespace {
 
@@ -42,10 +43,10 @@ void paintOrbitalBox(QPainter &painter, const Label &box)
 ConfigControls ConfigControls::find(const layout::Form &form)
 {
     ConfigControls ui;
-    ui.NazevCfg = form.get<Label>("NazevCfg");
-    ui.Pr = form.get<Label>("Pr");
-    form.fill(ui.Konf, "Konf", 1, 20);
-    form.fill(ui.Konfig, "Konfig", 1, 10);
+    ui.NazevCfg = form.get(ctl::NazevCfg);
+    ui.Pr = form.get(ctl::Pr);
+    form.fill(ui.Konf, ctl::Konf, 1, 20);
+    form.fill(ui.Konfig, ctl::Konfig, 1, 10);
     return ui;
 }
 

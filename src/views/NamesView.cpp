@@ -6,9 +6,10 @@
 #include "core/NumberText.h"
 #include "data/PrvkyData.h"
 #include "toolkit/Clipboard.h"
-#include "views/ArrowKeys.h"
-#include "window/ModeHost.h"
 #include "toolkit/FormBuilder.h"
+#include "views/ArrowKeys.h"
+#include "window/ControlNames.h"
+#include "window/ModeHost.h"
 
 namespace {
 
@@ -22,13 +23,13 @@ QClipboard *systemClipboard()
 NamesControls NamesControls::find(const layout::Form &form)
 {
     NamesControls ui;
-    form.fill(ui.Text, "Text", 1, 8);
-    form.fill(ui.Data, "Data", 1, 3);
-    ui.Czech = form.get<Label>("Czech");
-    ui.Latin = form.get<Label>("Latin");
-    ui.English = form.get<Label>("English");
-    ui.German = form.get<Label>("German");
-    ui.Frame = form.get<FrameBox>("Frame");
+    form.fill(ui.Text, ctl::Text, 1, 8);
+    form.fill(ui.Data, ctl::Data, 1, 3);
+    ui.Czech = form.get(ctl::Czech);
+    ui.Latin = form.get(ctl::Latin);
+    ui.English = form.get(ctl::English);
+    ui.German = form.get(ctl::German);
+    ui.Frame = form.get(ctl::Frame);
     return ui;
 }
 
@@ -131,7 +132,7 @@ void NamesView::copyBox(int index)
     const bool empty = copied.isEmpty();
     const bool clipboardBox = index == 8;
     if (empty != clipboardBox) {
-        if (!host.activeModeHas(ModeTrait::KeepsClipboardBox)) {
+        if (!host.activeConduct().keepsClipboardBox) {
             systemClipboard()->clear();
             ui.Text[8]->clear();
             ui.Frame->hide();

@@ -1,9 +1,10 @@
 #include "views/OxidationView.h"
 
 #include "data/PrvkyData.h"
+#include "toolkit/FormBuilder.h"
+#include "window/ControlNames.h"
 #include "window/ModeHost.h"
 #include "window/SpokenNames.h"
-#include "toolkit/FormBuilder.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ const std::vector<OxidationNumber> &table()
 OxidationControls OxidationControls::find(const layout::Form &form)
 {
     OxidationControls ui;
-    form.fill(ui.Ox, "Ox", 0, 11);
-    ui.lblOx = form.get<Label>("lblOx");
+    form.fill(ui.Ox, ctl::Ox, 0, 11);
+    ui.lblOx = form.get(ctl::lblOx);
     return ui;
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include "toolkit/FormBuilder.h"
+#include "window/ControlNames.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ constexpr int kDiscoveryLegendFirst = 5, kDiscoveryLegendLast = 9;
 PropertiesControls PropertiesControls::find(const layout::Form &form)
 {
     PropertiesControls ui;
-    form.fill(ui.btnVl, "btnVl", 0, 2);
-    form.fill(ui.lblVl, "lblVl", 0, 9);
+    form.fill(ui.btnVl, ctl::btnVl, 0, 2);
+    form.fill(ui.lblVl, ctl::lblVl, 0, 9);
     return ui;
 }
 

@@ -7,6 +7,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/FormBuilder.h"
 #include "toolkit/Platform.h"
+#include "window/ControlNames.h"
 #include "window/ModeHost.h"
 
 namespace {
@@ -18,12 +19,12 @@ struct Named {
 };
 
 // What the other-text colour reaches, besides the orbital boxes that show no arrows.
-constexpr Named kOtherText[] = {{"Data", 1, 3},   {"Konfig", 1, 10}, {"Perioda", 1, 7}, {"Skupina", 1, 18},
-                                {"Text", 1, 8},   {"AboutBox"},      {"Frame"},         {"NazevCfg"},
-                                {"Pr"},           {"Popis1"},        {"Popis2"},        {"chbLant"},
-                                {"chbAct"}};
+constexpr Named kOtherText[] = {{ctl::Data, 1, 3},   {ctl::Konfig, 1, 10}, {ctl::Perioda, 1, 7}, {ctl::Skupina, 1, 18},
+                                {ctl::Text, 1, 8},   {ctl::AboutBox},      {ctl::Frame},         {ctl::NazevCfg},
+                                {ctl::Pr},           {ctl::Popis1},        {ctl::Popis2},        {ctl::chbLant},
+                                {ctl::chbAct}};
 // What start-up gives the other-text colour whatever the settings say.
-constexpr Named kStartText[] = {{"AboutBox"}, {"Frame"}, {"NazevCfg"}, {"Pr"}, {"Popis1"}, {"Popis2"}};
+constexpr Named kStartText[] = {{ctl::AboutBox}, {ctl::Frame}, {ctl::NazevCfg}, {ctl::Pr}, {ctl::Popis1}, {ctl::Popis2}};
 
 template <size_t N>
 std::vector<Control *> controls(const layout::Form &form, const Named (&named)[N])
@@ -99,17 +100,17 @@ FontsColours::FontsColours(ModeHost &host, Dialogs &dialogs, QWidget *window, co
     : m_host(host),
       m_dialogs(dialogs),
       m_window(window),
-      m_question(form.get<Label>("TestP")),
-      m_clipboardFrame(form.get<FrameBox>("Frame")),
-      m_lanthanoids(form.get<CheckBox>("chbLant")),
-      m_actinoids(form.get<CheckBox>("chbAct")),
-      m_questionCountLegend(form.get<Label>("Pocet")),
+      m_question(form.get(ctl::TestP)),
+      m_clipboardFrame(form.get(ctl::Frame)),
+      m_lanthanoids(form.get(ctl::chbLant)),
+      m_actinoids(form.get(ctl::chbAct)),
+      m_questionCountLegend(form.get(ctl::Pocet)),
       m_startText(controls(form, kStartText)),
       m_otherText(controls(form, kOtherText))
 {
-    form.fill(m_boxes, "Text", 1, 8);
-    form.fill(m_keypad, "Zn", 0, 14);
-    form.fill(m_orbitals, "Konf", 1, 20);
+    form.fill(m_boxes, ctl::Text, 1, 8);
+    form.fill(m_keypad, ctl::Zn, 0, 14);
+    form.fill(m_orbitals, ctl::Konf, 1, 20);
 }
 
 void FontsColours::take(const Settings &settings)

@@ -7,11 +7,12 @@
 
 #include "toolkit/Controls.h"
 #include "toolkit/FormBuilder.h"
+#include "window/ControlNames.h"
 #include "window/SpokenNames.h"
 
 GroupNumbering::GroupNumbering(const layout::Form &form, QObject *parent) : QObject(parent)
 {
-    form.fill(m_headers, "Skupina", 1, 18);
+    form.fill(m_headers, ctl::Skupina, 1, 18);
     // A header is read as the group it stands for, in the words a speech synthesizer reads
     // rightly ("Skupina 8 A" over the columns of "VIIIB" and "––" alike).
     for (int i = 1; i <= 18; ++i)
@@ -26,9 +27,9 @@ void GroupNumbering::fillMenu(QMenu *menu)
         const char *caption;
     };
     static const Item kItems[] = {
-        {groups::Scheme::IUPAC, "mnuIUPAC", QT_TRANSLATE_NOOP("Menu", "IUPAC")},
-        {groups::Scheme::IUPACOld, "mnuIUPAC_old", QT_TRANSLATE_NOOP("Menu", "IUPAC starý")},
-        {groups::Scheme::CAS, "mnuCAS", QT_TRANSLATE_NOOP("Menu", "CAS")},
+        {groups::Scheme::IUPAC, ctl::mnuIUPAC, QT_TRANSLATE_NOOP("Menu", "IUPAC")},
+        {groups::Scheme::IUPACOld, ctl::mnuIUPAC_old, QT_TRANSLATE_NOOP("Menu", "IUPAC starý")},
+        {groups::Scheme::CAS, ctl::mnuCAS, QT_TRANSLATE_NOOP("Menu", "CAS")},
     };
     // Exclusive: choosing an item unchecks the others, and choosing the checked one keeps it.
     m_group = new QActionGroup(menu);

@@ -4,6 +4,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/FormBuilder.h"
 #include "toolkit/TickTimer.h"
+#include "window/ControlNames.h"
 #include "window/GroupNumbering.h"
 #include "window/ModeHost.h"
 #include "window/TableGeometry.h"
@@ -16,16 +17,16 @@ HoverMarks::HoverMarks(ModeHost &host, const GroupNumbering &numbering, const la
         connect(control->events(), &ControlEvents::mouseMoved, this, handler);
     };
     for (int p = 1; p <= 7; ++p)
-        onMove(form.get<Label>("Perioda", p), [this, p] { periodHovered(p); });
+        onMove(form.get(ctl::Perioda, p), [this, p] { periodHovered(p); });
     for (int k = 1; k <= 18; ++k)
-        onMove(form.get<Label>("Skupina", k), [this, k] { groupHovered(k); });
+        onMove(form.get(ctl::Skupina, k), [this, k] { groupHovered(k); });
     // The lanthanoids and the actinoids, each under the label of its series.
-    onMove(form.get<Label>("Popis1"), [this] { seriesHovered(QStringLiteral("Lanthanoidy"), 57, 58, 71); });
-    onMove(form.get<Label>("Popis2"), [this] { seriesHovered(QStringLiteral("Aktinoidy"), 89, 90, 103); });
-    form.fill(m_keypad, "Zn", 0, 14);
+    onMove(form.get(ctl::Popis1), [this] { seriesHovered(QStringLiteral("Lanthanoidy"), 57, 58, 71); });
+    onMove(form.get(ctl::Popis2), [this] { seriesHovered(QStringLiteral("Aktinoidy"), 89, 90, 103); });
+    form.fill(m_keypad, ctl::Zn, 0, 14);
     for (int k = 0; k <= 14; ++k)
         onMove(m_keypad[size_t(k)], [this, k] { keyHovered(k); });
-    onMove(form.get<Label>("AboutBox"), [this] { creditHovered(); });
+    onMove(form.get(ctl::AboutBox), [this] { creditHovered(); });
     // The window's background: between the controls, and beyond the table when maximised.
     for (ClientArea *background : backgrounds) {
         onMove(background, [this] { backgroundHovered(); });
@@ -59,12 +60,12 @@ void HoverMarks::unmark(int index)
 void HoverMarks::clear()
 {
     const ColourRoles &colours = m_host.colours();
-    if (!m_host.activeModeHas(ModeTrait::TimerSurvivesHover))
+    if (!m_host.activeConduct().hoverKeepsTimer)
         m_host.timer().stop();
     for (int i = 1; i <= m_host.elementCount(); ++i)
         if (m_host.cell(i)->backColor() == colours.BgrT)
             m_host.cell(i)->setBackColor(colours.BgrS);
-    if (m_host.activeModeHas(ModeTrait::HoverClearsKeypad))
+    if (m_host.activeConduct().hoverClearsKeypad)
         for (Button *key : m_keypad)
             if (key->backColor() == colours.BgrT)
                 key->setBackColor(colours.BgrS);
@@ -81,7 +82,7 @@ void HoverMarks::forgetCellsAfter(int last)
 // The header marks work only in the modes that show them and while no question is pending.
 bool HoverMarks::headerMarksAllowed() const
 {
-    return m_host.activeModeHas(ModeTrait::HeaderMarks) && m_host.questions().pending == 0;
+    return m_host.activeConduct().headerMarks && m_host.questions().pending == 0;
 }
 
 void HoverMarks::periodHovered(int p)
@@ -147,7 +148,7 @@ void HoverMarks::backgroundHovered()
 {
     m_marked = QStringLiteral(" ");
     m_hoverCell = 0;
-    if (!m_host.activeModeHas(ModeTrait::BackgroundKeepsMarks))
+    if (!m_host.activeConduct().backgroundKeepsMarks)
         clear();
 }
 
@@ -173,7 +174,7 @@ void HoverMarks::blinkSelection()
 {
     const ColourRoles &colours = m_host.colours();
     Label *hover = m_host.cell(m_hoverCell);
-    if (!hover || !m_host.activeModeHas(ModeTrait::SelectionBlink) || hover->backColor() == colours.BgrA
+    if (!hover || !m_host.activeConduct().selectionBlinks || hover->backColor() == colours.BgrA
         || (hover->backColor() != colours.BgrS && hover->backColor() != colours.BgrT))
         return;
     m_host.blinkStep([&](bool lit) { hover->setBackColor(lit ? colours.BgrT : colours.BgrS); });

@@ -3,10 +3,11 @@
 #include "data/PrvkyData.h"
 #include "toolkit/Controls.h"
 #include "toolkit/FormBuilder.h"
+#include "window/ControlNames.h"
 #include "window/ModeHost.h"
 
 KeySearch::KeySearch(ModeHost &host, const layout::Form &form)
-    : m_host(host), m_display(form.get<TextBox>("Text", 8)), m_frame(form.get<FrameBox>("Frame"))
+    : m_host(host), m_display(form.get(ctl::Text, 8)), m_frame(form.get(ctl::Frame))
 {
 }
 
@@ -18,7 +19,7 @@ void KeySearch::hideDisplay()
 
 void KeySearch::typed(QChar typed)
 {
-    if (m_host.activeModeHas(ModeTrait::NoKeySearch) || m_host.questions().pending != 0)
+    if (!m_host.activeConduct().typingSearches || m_host.questions().pending != 0)
         return;
     const char16_t c = typed.unicode();
     if (c < u'0' || c > u'z') {

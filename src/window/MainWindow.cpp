@@ -22,6 +22,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/Twips.h"
+#include "window/ControlNames.h"
 #include "window/FontsColours.h"
 #include "window/GroupNumbering.h"
 #include "window/HoverMarks.h"
@@ -100,12 +101,12 @@ MainWindow::MainWindow(std::vector<ModeRow> modes, Services services, QWidget *p
     }
     for (int n = 0; n <= m_elementCount; ++n)
         adoptCell(n);
-    m_blank = m_form.get<TextBox>("Blank");
+    m_blank = m_form.get(ctl::Blank);
     m_blank->setValidator(new KeepsItsText(m_blank->text(), m_blank));
     accessible::readAs(m_blank, QAccessible::Grouping);
     m_announcer = new accessible::Announcer(m_client);
     m_announcer->show();
-    connect(m_form.get<Label>("AboutBox")->events(), &ControlEvents::clicked, this, [this] { askForAbout(); });
+    connect(m_form.get(ctl::AboutBox)->events(), &ControlEvents::clicked, this, [this] { askForAbout(); });
 
     m_timer = std::make_unique<SharedTimer>();
     m_modes = std::make_unique<ModeController>(std::move(modes), m_form);
@@ -125,8 +126,8 @@ MainWindow::MainWindow(std::vector<ModeRow> modes, Services services, QWidget *p
             m_cells[size_t(n)]->spokenTextsMayHaveChanged();
     });
     menu::build(*this);
-    m_logItem = menuBar()->findChild<QAction *>(QStringLiteral("mnuLog"));
-    m_elementsItem = menuBar()->findChild<QAction *>(QStringLiteral("mnuPrvky"));
+    m_logItem = menuBar()->findChild<QAction *>(QString::fromLatin1(ctl::mnuLog.name));
+    m_elementsItem = menuBar()->findChild<QAction *>(QString::fromLatin1(ctl::mnuPrvky.name));
 
     // A tick: the selection blink, then the active mode's step.
     connect(m_timer.get(), &SharedTimer::ticked, this, [this] {
@@ -181,7 +182,7 @@ QWidget *MainWindow::client() const
 
 void MainWindow::adoptCell(int n)
 {
-    Label *cell = m_form.get<Label>("Z", n);
+    Label *cell = m_form.get(ctl::Z, n);
     m_cells.push_back(cell);
     if (n > 0) {
         // A cell of the table, which the keyboard reaches; what the active mode shows of its
@@ -206,7 +207,7 @@ bool MainWindow::allElementsShown() const
 void MainWindow::placeCreditLine()
 {
     const layout::ControlSpec &row = layout::creditLine(m_elementCount);
-    m_form.get<Label>("AboutBox")->setGeometryTw(row.left, row.top, row.width, row.height);
+    m_form.get(ctl::AboutBox)->setGeometryTw(row.left, row.top, row.width, row.height);
 }
 
 // The cells darmstadtium to oganesson are made when they join the table and deleted when they
@@ -245,7 +246,7 @@ void MainWindow::showAllElements(bool all)
     if (unit)
         unit->cellsLeaving(count);
     for (int n = count + 1; n <= before; ++n) {
-        m_form.remove(QStringLiteral("Z"), n);
+        m_form.remove(QString::fromLatin1(ctl::Z.name), n);
         delete m_cells[size_t(n)];
     }
     m_cells.resize(size_t(count) + 1);
@@ -345,7 +346,7 @@ void MainWindow::showElement(int index)
 // take no double clicks on cells.
 void MainWindow::cellDoubleClicked(int index)
 {
-    if (activeModeHas(ModeTrait::DoubleClickIsClick))
+    if (activeConduct().doubleClickIsClick)
         showElement(index);
 }
 
@@ -429,9 +430,9 @@ bool MainWindow::logEnabled() const
     return m_logItem->isChecked();
 }
 
-bool MainWindow::activeModeHas(ModeTrait trait) const
+const TableConduct &MainWindow::activeConduct() const
 {
-    return m_modes->activeModeHas(trait);
+    return m_modes->activeConduct();
 }
 
 TickTimer &MainWindow::timer()

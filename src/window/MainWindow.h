@@ -62,6 +62,11 @@ public:
     {
         return m_form.find<T>(name, index);
     }
+    template <typename T>
+    T *control(layout::ControlId<T> id, int index = -1) const
+    {
+        return m_form.find(id, index);
+    }
     QWidget *client() const;
 
     Services &services() { return m_services; }
@@ -120,7 +125,7 @@ public:
     void announce(const QString &text) override;
     QString spokenPlace(int number) const override;
     bool logEnabled() const override;
-    bool activeModeHas(ModeTrait trait) const override;
+    const TableConduct &activeConduct() const override;
     TickTimer &timer() override;
     int timerPhase() const override;
     void setTimerPhase(int phase) override;

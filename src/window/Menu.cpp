@@ -8,6 +8,7 @@
 #include <map>
 
 #include "toolkit/Accessible.h"
+#include "window/ControlNames.h"
 #include "window/FontsColours.h"
 #include "window/GroupNumbering.h"
 #include "window/MainWindow.h"
@@ -33,34 +34,34 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {"mnuTest", QT_TRANSLATE_NOOP("Menu", "&Test")},
-    {"mnuOptions", QT_TRANSLATE_NOOP("Menu", "Na&stavení")},
-    {"mnuPismo", QT_TRANSLATE_NOOP("Menu", "Písmo"), "mnuOptions",
+    {ctl::mnuTest, QT_TRANSLATE_NOOP("Menu", "&Test")},
+    {ctl::mnuOptions, QT_TRANSLATE_NOOP("Menu", "Na&stavení")},
+    {ctl::mnuPismo, QT_TRANSLATE_NOOP("Menu", "Písmo"), ctl::mnuOptions,
      [](MainWindow &w) { w.fontsColours().chooseSymbolFont(); }},
-    {"mnuBarvy0", QT_TRANSLATE_NOOP("Menu", "Barvy"), "mnuOptions"},
-    {"mnuBarvyBgr", QT_TRANSLATE_NOOP("Menu", "Políčko pozadí"), "mnuBarvy0",
+    {ctl::mnuBarvy0, QT_TRANSLATE_NOOP("Menu", "Barvy"), ctl::mnuOptions},
+    {ctl::mnuBarvyBgr, QT_TRANSLATE_NOOP("Menu", "Políčko pozadí"), ctl::mnuBarvy0,
      [](MainWindow &w) { w.fontsColours().chooseColour(Role::CellBack); }},
-    {"mnuBarvyClick", QT_TRANSLATE_NOOP("Menu", "Políčko po kliknutí"), "mnuBarvy0",
+    {ctl::mnuBarvyClick, QT_TRANSLATE_NOOP("Menu", "Políčko po kliknutí"), ctl::mnuBarvy0,
      [](MainWindow &w) { w.fontsColours().chooseColour(Role::Selected); }},
-    {"mnuBarvyTemp", QT_TRANSLATE_NOOP("Menu", "Políčko průběžně"), "mnuBarvy0",
+    {ctl::mnuBarvyTemp, QT_TRANSLATE_NOOP("Menu", "Políčko průběžně"), ctl::mnuBarvy0,
      [](MainWindow &w) { w.fontsColours().chooseColour(Role::Marked); }},
-    {"mnuBarvy", QT_TRANSLATE_NOOP("Menu", "Pozadí"), "mnuBarvy0",
+    {ctl::mnuBarvy, QT_TRANSLATE_NOOP("Menu", "Pozadí"), ctl::mnuBarvy0,
      [](MainWindow &w) { w.fontsColours().chooseColour(Role::Background); }},
-    {"mnuBarvaZn", QT_TRANSLATE_NOOP("Menu", "Písmo značky"), "mnuBarvy0",
+    {ctl::mnuBarvaZn, QT_TRANSLATE_NOOP("Menu", "Písmo značky"), ctl::mnuBarvy0,
      [](MainWindow &w) { w.fontsColours().chooseColour(Role::Symbols); }},
-    {"mnuBarvaP", QT_TRANSLATE_NOOP("Menu", "Písmo ostatní"), "mnuBarvy0",
+    {ctl::mnuBarvaP, QT_TRANSLATE_NOOP("Menu", "Písmo ostatní"), ctl::mnuBarvy0,
      [](MainWindow &w) { w.fontsColours().chooseColour(Role::OtherText); }},
-    {"mnuLog", QT_TRANSLATE_NOOP("Menu", "&Log testu"), "mnuOptions", nullptr, true},
-    {"mnuLogClear", QT_TRANSLATE_NOOP("Menu", "&Vymazat log"), "mnuOptions", [](MainWindow &w) { w.askToClearLog(); }},
-    {"mnuGr", QT_TRANSLATE_NOOP("Menu", "O&značení skupin"), "mnuOptions", nullptr, false,
+    {ctl::mnuLog, QT_TRANSLATE_NOOP("Menu", "&Log testu"), ctl::mnuOptions, nullptr, true},
+    {ctl::mnuLogClear, QT_TRANSLATE_NOOP("Menu", "&Vymazat log"), ctl::mnuOptions, [](MainWindow &w) { w.askToClearLog(); }},
+    {ctl::mnuGr, QT_TRANSLATE_NOOP("Menu", "O&značení skupin"), ctl::mnuOptions, nullptr, false,
      [](MainWindow &w, QMenu *m) { w.groupNumbering().fillMenu(m); }},
-    {"mnuZoom", QT_TRANSLATE_NOOP("Menu", "Velikost &okna"), "mnuOptions", nullptr, false,
+    {ctl::mnuZoom, QT_TRANSLATE_NOOP("Menu", "Velikost &okna"), ctl::mnuOptions, nullptr, false,
      [](MainWindow &w, QMenu *m) { w.windowZoom().fillMenu(m); }},
-    {"mnuPrvky", QT_TRANSLATE_NOOP("Menu", "&118 prvků"), "mnuOptions",
+    {ctl::mnuPrvky, QT_TRANSLATE_NOOP("Menu", "&118 prvků"), ctl::mnuOptions,
      [](MainWindow &w) { w.showAllElements(!w.allElementsShown()); }, true},
-    {"mnuList", QT_TRANSLATE_NOOP("Menu", "&Pracovní list…"), "mnuOptions", [](MainWindow &w) { w.askForWorksheet(); },
+    {ctl::mnuList, QT_TRANSLATE_NOOP("Menu", "&Pracovní list…"), ctl::mnuOptions, [](MainWindow &w) { w.askForWorksheet(); },
      false, nullptr, true},
-    {"mnuAutor", QT_TRANSLATE_NOOP("Menu", "O &autorovi"), nullptr, [](MainWindow &w) { w.askForAbout(); }},
+    {ctl::mnuAutor, QT_TRANSLATE_NOOP("Menu", "O &autorovi"), nullptr, [](MainWindow &w) { w.askForAbout(); }},
 };
 
 QString menuText(const char *caption)

@@ -58,12 +58,10 @@ bool ModeController::isActive(ModeId m) const
     return !m_modes[size_t(m)].item->isEnabled();
 }
 
-bool ModeController::activeModeHas(ModeTrait trait) const
+const TableConduct &ModeController::activeConduct() const
 {
-    for (ModeId m = 0; m < count(); ++m)
-        if (m_modes[size_t(m)].row.traits.testFlag(trait) && isActive(m))
-            return true;
-    return false;
+    const ModeId m = active();
+    return m >= 0 ? m_modes[size_t(m)].row.conduct : m_noMode;
 }
 
 ModeUnit *ModeController::activeUnit() const

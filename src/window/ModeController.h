@@ -41,8 +41,9 @@ public:
     QWidget *marker(ModeId m) const { return m_modes[size_t(m)].marker; }
 
     bool isActive(ModeId m) const;
-    // Whether an active mode has `trait`.
-    bool activeModeHas(ModeTrait trait) const;
+    // What the table does while the active mode is (its row's conduct); with no mode active, the
+    // defaults.
+    const TableConduct &activeConduct() const;
 
     // A start handler (mnuNazvy_Click ...): the guard, ending the others, the mode's set-up, its
     // menu items, its marker.
@@ -84,5 +85,6 @@ private:
         std::unique_ptr<ModeUnit> unit;
     };
     std::vector<Slot> m_modes;
+    const TableConduct m_noMode;
     QString m_restored;
 };

@@ -78,8 +78,9 @@ public:
     virtual QString spokenPlace(int number) const = 0;
     // The "Log testu" switch.
     virtual bool logEnabled() const = 0;
-    // Whether an active mode has `trait`.
-    virtual bool activeModeHas(ModeTrait trait) const = 0;
+    // What the table does while the active mode is: its row's conduct (the defaults with no mode
+    // active).
+    virtual const TableConduct &activeConduct() const = 0;
 
     // The shared timer (CT_Timer), the phase of its current use (Faze), and one tick called
     // directly (CT_Timer_Timer): it starts the timer when it is stopped, and is one extra tick

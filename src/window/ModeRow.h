@@ -1,5 +1,4 @@
 #pragma once
-#include <QFlags>
 #include <vector>
 
 // The window knows its modes only as rows of the table of modes it is made with; a mode is
@@ -15,22 +14,31 @@ struct ModeEnding {
     ActiveTest test;
 };
 
-// What the window's own handlers ask of the active mode.
-enum class ModeTrait : unsigned {
-    HeaderMarks = 1 << 0,          // hovering a header marks its cells (while no question is pending)
-    SelectionBlink = 1 << 1,       // the hover cell blinks on the shared timer's tick
-    TimerSurvivesHover = 1 << 2,   // the hover clean-up leaves the shared timer running
-    HoverClearsKeypad = 1 << 3,    // the hover clean-up also takes the marks off the keypad
-    BackgroundKeepsMarks = 1 << 4, // moving onto the window's background cleans nothing up
-    NoKeySearch = 1 << 5,          // typed characters search no element
-    KeepsClipboardBox = 1 << 6,    // a click on the clipboard box copies again and never clears it
-    DoubleClickIsClick = 1 << 7,   // a quick second click on a cell counts as a click
-    ArrowKeysSelect = 1 << 8,      // the arrow keys move the selection by the mode's own rules, not
-                                   // the keyboard's place in the table
-    SelectionTakesFocus = 1 << 9,  // the cell a click, a key or the search shows takes the focus
+// What the table does with the pointer and the keys while a mode is active. The window's handlers
+// read these from the active mode's row; with no mode active every field keeps its default.
+struct TableConduct {
+    // Hovering a period number or a group header marks its cells (while no question is pending).
+    bool headerMarks = false;
+    // The cell under the pointer blinks on the shared timer's tick.
+    bool selectionBlinks = false;
+    // The hover clean-up leaves the shared timer running (it stops it otherwise).
+    bool hoverKeepsTimer = false;
+    // The hover clean-up also takes the marks off the keypad.
+    bool hoverClearsKeypad = false;
+    // Moving onto the window's background cleans nothing up.
+    bool backgroundKeepsMarks = false;
+    // Typed characters search an element by its symbol.
+    bool typingSearches = true;
+    // A click on the clipboard box copies again and never clears it.
+    bool keepsClipboardBox = false;
+    // A quick second click on a cell counts as a click.
+    bool doubleClickIsClick = false;
+    // The arrow keys move the selection by the mode's own rules, not the keyboard's place in the
+    // table.
+    bool arrowKeysSelect = false;
+    // The cell a click, a key or the search shows takes the focus.
+    bool selectionTakesFocus = false;
 };
-Q_DECLARE_FLAGS(ModeTraits, ModeTrait)
-Q_DECLARE_OPERATORS_FOR_FLAGS(ModeTraits)
 
 // Every fact about one mode that the window's generic code needs.
 struct ModeRow {
@@ -50,7 +58,7 @@ struct ModeRow {
     // What a screen reader is told when the guard keeps another mode from starting: why, and what
     // to do; marked for translation in the context "Modes".
     const char *guardSpoken = nullptr;
-    ModeTraits traits;
+    TableConduct conduct;
     // What a screen reader says of the mode where the keys go (the box Blank): its name and what
     // the keys do there, marked for translation in the context "Modes".
     const char *spokenName;

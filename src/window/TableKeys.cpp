@@ -65,7 +65,7 @@ int TableKeys::cellOf(const QObject *object) const
 
 bool TableKeys::walkAllowed() const
 {
-    return !m_host.activeModeHas(ModeTrait::ArrowKeysSelect);
+    return !m_host.activeConduct().arrowKeysSelect;
 }
 
 bool TableKeys::keyPressed(int index, const QKeyEvent &event)
@@ -127,7 +127,7 @@ void TableKeys::mouseUsed()
 void TableKeys::selected(int index)
 {
     Label *cell = index > 0 ? m_host.cell(index) : nullptr;
-    if (!cell || !m_host.activeModeHas(ModeTrait::SelectionTakesFocus))
+    if (!cell || !m_host.activeConduct().selectionTakesFocus)
         return;
     if (cell->hasFocus())
         return; // Enter on the cell walked to: the walk goes on

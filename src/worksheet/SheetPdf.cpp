@@ -13,6 +13,7 @@
 
 #include "Version.h"
 #include "data/PrvkyData.h"
+#include "window/ControlNames.h"
 #include "window/Layout.h"
 
 namespace worksheet {
@@ -51,8 +52,8 @@ std::vector<layout::ControlSpec> tableRows(int elementCount)
     std::vector<layout::ControlSpec> rows;
     auto take = [&](const std::vector<layout::ControlSpec> &from) {
         for (const layout::ControlSpec &row : from) {
-            const bool cell = isRow(row, "Z") && row.index >= 1 && row.index <= elementCount;
-            if (cell || isRow(row, "Perioda") || isRow(row, "Skupina") || isRow(row, "Popis1") || isRow(row, "Popis2"))
+            const bool cell = isRow(row, ctl::Z) && row.index >= 1 && row.index <= elementCount;
+            if (cell || isRow(row, ctl::Perioda) || isRow(row, ctl::Skupina) || isRow(row, ctl::Popis1) || isRow(row, ctl::Popis2))
                 rows.push_back(row);
         }
     };
@@ -180,7 +181,7 @@ void drawPage(QPainter &p, const QSizeF &pageMm, const Request &request, Page pa
 
     for (const layout::ControlSpec &row : tableRows(request.elementCount)) {
         const QRectF r = rect(row.left, row.top, row.width, row.height);
-        if (isRow(row, "Z")) {
+        if (isRow(row, ctl::Z)) {
             const int n = row.index;
             const auto coloured = colouring.cells.find(n);
             p.fillRect(r, coloured != colouring.cells.end() ? coloured->second : QColor(Qt::white));
@@ -207,7 +208,7 @@ void drawPage(QPainter &p, const QSizeF &pageMm, const Request &request, Page pa
             }
         } else {
             QString caption = QString::fromUtf8(row.caption);
-            if (isRow(row, "Skupina"))
+            if (isRow(row, ctl::Skupina))
                 caption = groups::caption(request.scheme, row.index);
             else if (!row.captionAsIs)
                 caption = QCoreApplication::translate(layout::kContext, row.caption);

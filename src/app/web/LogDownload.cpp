@@ -12,6 +12,7 @@
 
 #include "app/web/WindowShown.h"
 #include "quiz/rules/Results.h"
+#include "window/ControlNames.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void downloadTheLog()
 void addTheItem()
 {
     page::whenWindowShown([](MainWindow &window) {
-        auto *options = window.menuBar()->findChild<QAction *>(QStringLiteral("mnuOptions"));
+        auto *options = window.menuBar()->findChild<QAction *>(QString::fromLatin1(ctl::mnuOptions.name));
         QMenu *menu = options ? options->menu() : nullptr;
         if (!menu)
             return;
